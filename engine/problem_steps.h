@@ -1,0 +1,38 @@
+// The steps of one problem that the problem loop calls in its fixed order, each owned by the
+// unit that does the work. A step that can end the run says how.
+#pragma once
+
+namespace korvan {
+
+enum class StepEnd {
+    Go,           // carry on with the next step
+    EndAnalysis,  // end the run through END_ANALYSIS (its text already written)
+    Return,       // leave the run at once: no "END OF ANALYSIS", no plot block, no closing
+};
+
+// Wall sections (record I5) and cross sections (record group I6) with their echo.
+StepEnd read_wall_sections();
+// Moment-curvature sets (records I7 and I8) with their echo.
+StepEnd read_mphi_sets();
+// Station load and stiffness table: wall-section rows, load rows I9, stiffness rows I10.
+StepEnd read_station_table();
+// Tie-backs, struts and wales.
+StepEnd read_anchors_and_wales();
+// The p-multiplier table (records I12).
+StepEnd read_pmult_table();
+// The earth-pressure option's data and the station loads from pressure.
+StepEnd read_earth_pressure();
+// The check that the station table holds nothing beyond the bottom of the wall.
+StepEnd check_station_table_end();
+// The p-y curves of the problem, from the input or from the generator.
+StepEnd take_py_curves();
+// The beam-column solution, iterated to closure.
+StepEnd solve_wall();
+// The result tables, or the solution warning that replaces them; sets WARN_FLAG.
+void write_results();
+// The problem's result block in the plot file with the given plot code.
+void write_plot_block(int plot_code);
+// Release of the problem's work arrays (a failure, such as arrays never allocated, is ignored).
+void release_work_arrays();
+
+}  // namespace korvan

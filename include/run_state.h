@@ -1,0 +1,40 @@
+// Run-level state of one call of the engine and the names of the run's files.
+#pragma once
+
+#include "engine/input/text_records.h"
+
+namespace korvan {
+
+// Counters and flags of a run. They start at zero in every call (reset_run_state); the title
+// texts are read per problem.
+struct RunState {
+    int IPROB = 0;      // number of the current problem, counted from 1
+    int WARN_FLAG = 0;  // 1 when the last solved problem ended with a solution warning
+    int END_KEY = 0;    // the value read at the end of a problem
+    FixedText<80> TITLE;
+    FixedText<80> RUN_TITLE;  // the first problem's title
+    int PRINT_STEP = 0;       // row step of the pressure echo
+    int PRINTED_ROWS = 0;     // row count of the pressure echo
+    int NRESTRAINT = 0;       // rows of RESTRAINT_TABLE
+    int NCURVES = 0;          // curves of PY_CURVE_TABLE
+    int IGENEP = 0;           // "generate earth pressure" echo flag, never set back within a call
+    int IGENPY = 0;           // "generate p-y curves" echo flag, never set back within a call
+    int LABEL_CODE = 0;       // the unit switch given to SETUNITS: 1 English, -1 SI, 0 generic
+    int PLOT_CODE = 0;        // NSTAGE of the problem, the code of its plot block
+};
+inline RunState RUN_STATE;
+
+// The names read from the run file. They keep their values from one call to the next when a
+// call does not read them.
+struct RunFiles {
+    FixedText<12> VERSION;
+    FixedText<255> INPUT_FILE;
+    FixedText<255> REPORT_FILE;
+    FixedText<255> PLOT_FILE;
+    FixedText<255> MONITOR_FILE;
+    FixedText<255> PY_CURVE_FILE;
+    FixedText<255> PRESSURE_TABLE_FILE;
+};
+inline RunFiles RUN_FILES;
+
+}  // namespace korvan

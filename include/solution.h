@@ -1,0 +1,48 @@
+// Working arrays of the beam-column solution, indexed by slot like STATION_DATA.
+#pragma once
+
+#include "include/stations.h"
+
+namespace korvan {
+
+// Loads and springs of the current iteration (Q and S plus the linearised soil springs) and the
+// soil reaction per unit length at the current deflection.
+struct WorkLoads {
+    double QP[SLOT_ROOM] = {};  // Q'
+    double SP[SLOT_ROOM] = {};  // S'
+    double PR[SLOT_ROOM] = {};  // p
+};
+inline WorkLoads WORK_LOADS;
+
+// Coefficients of the five-term recursion.
+struct RecursionCoeffs {
+    double A[SLOT_ROOM] = {};
+    double B[SLOT_ROOM] = {};
+    double C[SLOT_ROOM] = {};
+};
+inline RecursionCoeffs RECURSION_COEFFS;
+
+// Current deflections W and those of the three previous iterations. W keeps its values from one
+// problem to the next: the initial stiffness pass of a nonlinear section reads it.
+struct DeflHistory {
+    double W[SLOT_ROOM] = {};
+    double W1[SLOT_ROOM] = {};
+    double W2[SLOT_ROOM] = {};
+    double W3[SLOT_ROOM] = {};
+};
+inline DeflHistory DEFL_HISTORY;
+
+}  // namespace korvan
+
+namespace korvan {
+
+// What the solution hands on to the results: the iteration count, the number of stations whose
+// deflection exceeds YMAX and the number whose change exceeds TOL at the last iteration.
+struct SolutionOutcome {
+    int NITER = 0;
+    int NEXCEED = 0;
+    int NCHANGE = 0;
+};
+inline SolutionOutcome SOLUTION_OUTCOME;
+
+}  // namespace korvan
