@@ -10,6 +10,8 @@ enum class StepEnd {
     Return,       // leave the run at once: no "END OF ANALYSIS", no plot block, no closing
 };
 
+// The values preset at the start of every problem: the two multipliers of a user p-y curve.
+void preset_user_curve_multipliers();
 // Wall sections (record I5) and cross sections (record group I6) with their echo.
 StepEnd read_wall_sections();
 // Moment-curvature sets (records I7 and I8) with their echo.

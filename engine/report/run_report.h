@@ -1,0 +1,36 @@
+// The start and the end of a problem's report: banner, file header, the date and time block,
+// the problem heading, and the end-of-analysis lines.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace korvan {
+
+// A file name made absolute and split as the header prints it: drive (empty on this platform),
+// directory with its closing separator, base name, extension with its point (at most 5
+// characters, a longer one cut).
+struct PathParts {
+    std::string drive;
+    std::string directory;
+    std::string base;
+    std::string extension;
+};
+// Makes a name absolute against the current directory (at most 260 characters) and splits it.
+PathParts split_file_name(std::string_view name);
+// Splits a name that is already absolute.
+PathParts split_absolute(std::string_view absolute);
+
+void write_banner(int ch, std::string_view version);
+void write_file_header(int ch, std::string_view input, std::string_view report,
+                       std::string_view plot);
+void write_date_block(int ch, const std::tm& local);
+// The problem heading line alone (the stage or long-term line, or the title).
+void write_heading_line(int ch);
+// Two empty records, then the heading line.
+void write_problem_heading(int ch);
+// The two empty records and "END OF ANALYSIS".
+void write_end_of_analysis(int ch);
+
+}  // namespace korvan

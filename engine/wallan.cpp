@@ -1,0 +1,116 @@
+// The run: run file, the run's files, the loop over the problems of the input data file, and
+// the end of the analysis that every normal and error end of a run goes through.
+#include "engine/wallan.h"
+
+#include <ctime>
+
+#include "engine/input/problem_records.h"
+#include "engine/input/text_records.h"
+#include "engine/problem_steps.h"
+#include "engine/report/run_report.h"
+#include "engine/run_file.h"
+#include "engine/wall/station_model.h"
+#include "include/problem.h"
+#include "include/run_state.h"
+
+namespace korvan {
+
+namespace {
+
+void open_run_files() {
+    open_input(CH_INPUT, RUN_FILES.INPUT_FILE.trimmed());
+    open_output(CH_REPORT, RUN_FILES.REPORT_FILE.trimmed());
+    open_output(CH_PLOT, RUN_FILES.PLOT_FILE.trimmed());
+    open_output(CH_MONITOR, RUN_FILES.MONITOR_FILE.trimmed());
+}
+
+void reset_run_state() {
+    RunState& r = RUN_STATE;
+    r.IPROB = 0;
+    r.WARN_FLAG = 0;
+    r.END_KEY = 0;
+    r.PRINT_STEP = 0;
+    r.PRINTED_ROWS = 0;
+    r.NRESTRAINT = 0;
+    r.NCURVES = 0;
+    r.IGENEP = 0;
+    r.IGENPY = 0;
+    r.LABEL_CODE = 0;
+}
+
+void write_report_start() {
+    if (RUN_STATE.IPROB >= 2) {
+        write_fmt(CH_REPORT, "()");
+        write_fmt(CH_REPORT, "()");
+    }
+    write_banner(CH_REPORT, RUN_FILES.VERSION.view());
+    write_file_header(CH_REPORT, RUN_FILES.INPUT_FILE.trimmed(), RUN_FILES.REPORT_FILE.trimmed(),
+                      RUN_FILES.PLOT_FILE.trimmed());
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    write_date_block(CH_REPORT, local);
+    write_problem_heading(CH_REPORT);
+    write_problem_heading(CH_MONITOR);
+}
+
+// The records and the station model of one problem, up to the p-y curves.
+StepEnd read_problem_records() {
+    set_units_and_echo_control();
+    if (StepEnd e = read_wall_record(); e != StepEnd::Go) return e;
+    if (StepEnd e = read_specified_conditions(); e != StepEnd::Go) return e;
+    clear_station_arrays();
+    if (StepEnd e = start_wall_sections(); e != StepEnd::Go) return e;
+    if (CONTROL.NSECT > 0) {
+        for (StepEnd (*step)() :
+             {read_wall_sections, read_mphi_sets, read_station_table, read_anchors_and_wales,
+              read_pmult_table, read_earth_pressure, check_station_table_end}) {
+            if (StepEnd e = step(); e != StepEnd::Go) return e;
+        }
+    }
+    return StepEnd::Go;
+}
+
+// One problem from its title to its end key; Go when the next problem follows.
+StepEnd run_problem() {
+    RunState& r = RUN_STATE;
+    read_text(CH_INPUT, r.TITLE, 70);
+    r.IPROB += 1;
+    if (r.IPROB == 1) r.RUN_TITLE = r.TITLE;
+    r.END_KEY = 0;
+    preset_user_curve_multipliers();
+    read_control_record();
+    write_report_start();
+    if (StepEnd e = read_problem_records(); e != StepEnd::Go) return e;
+    if (StepEnd e = take_py_curves(); e != StepEnd::Go) return e;
+    if (StepEnd e = solve_wall(); e != StepEnd::Go) return e;
+    write_results();
+    read_list(CH_INPUT, r.END_KEY);
+    if (r.END_KEY == CONTROL.NSTAGE || r.END_KEY == 0) return StepEnd::EndAnalysis;
+    write_plot_block(r.END_KEY == 9 ? 2 : CONTROL.NSTAGE);
+    release_work_arrays();
+    return StepEnd::Go;
+}
+
+void end_analysis() {
+    write_end_of_analysis(CH_REPORT);
+    write_end_of_analysis(CH_MONITOR);
+    write_plot_block(CONTROL.NSTAGE);
+    for (int ch : {CH_REPORT, CH_INPUT, CH_PLOT, CH_RUNFILE, CH_MONITOR}) close_channel(ch);
+    release_work_arrays();
+}
+
+}  // namespace
+
+void WALLAN() {
+    read_run_file();
+    open_run_files();
+    reset_run_state();
+    StepEnd e = StepEnd::Go;
+    while (e == StepEnd::Go) e = run_problem();
+    // A problem whose work arrays could not be had leaves at once.
+    if (e == StepEnd::Return) return;
+    end_analysis();
+}
+
+}  // namespace korvan

@@ -1,0 +1,122 @@
+// Running the host on an input in a fresh process and a fresh directory, and reading what it
+// wrote. Reports carry the date and time of the run: compare them through masked().
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace korvan_e2e {
+
+namespace fs = std::filesystem;
+
+inline std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void write_file(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// A fresh, empty directory for one case.
+inline fs::path fresh_dir(const std::string& name) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("korvan-e2e-" + std::to_string(::getpid())) / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+struct RunResult {
+    int status = -1;  // exit status of the host
+    fs::path dir;
+    std::string report;   // STEM.out
+    std::string monitor;  // STEM.mon
+    std::string plot;     // STEM.plt
+    std::string errors;   // the standard error stream
+};
+
+inline std::string fixture(const std::string& name) {
+    return read_file(fs::path(KORVAN_FIXTURES) / name);
+}
+
+// Runs the host on STEM.dat holding the given input text, in a directory of its own.
+inline RunResult run_input(const std::string& stem, const std::string& input) {
+    RunResult r;
+    r.dir = fresh_dir(stem);
+    write_file(r.dir / (stem + ".dat"), input);
+    const std::string cmd =
+        std::string("'") + KORVAN_HOST + "' '" + (r.dir / (stem + ".dat")).string() + "' > '" +
+        (r.dir / "stdout.txt").string() + "' 2> '" + (r.dir / "stderr.txt").string() + "'";
+    const int raw = std::system(cmd.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.report = read_file(r.dir / (stem + ".out"));
+    r.monitor = read_file(r.dir / (stem + ".mon"));
+    r.plot = read_file(r.dir / (stem + ".plt"));
+    r.errors = read_file(r.dir / "stderr.txt");
+    return r;
+}
+
+// The records of a file: every record must end in CR LF (a record without it is returned with
+// a visible mark so that a comparison fails).
+inline std::vector<std::string> records(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t lf = text.find('\n', start);
+        if (lf == std::string::npos) {
+            out.push_back(text.substr(start) + "<no record end>");
+            break;
+        }
+        if (lf == start || text[lf - 1] != '\r') {
+            out.push_back(text.substr(start, lf - start) + "<LF without CR>");
+        } else {
+            out.push_back(text.substr(start, lf - 1 - start));
+        }
+        start = lf + 1;
+    }
+    return out;
+}
+
+// The report's records joined by "\n", with the date and time line masked.
+inline std::string masked(const std::string& text) {
+    std::string out;
+    for (const std::string& rec : records(text)) {
+        if (rec.rfind("               Date:  ", 0) == 0) {
+            out += "               Date:  <masked>\n";
+        } else {
+            out += rec + "\n";
+        }
+    }
+    return out;
+}
+
+// An expected file of the fixtures, written with LF record ends, with @DIR@ standing for the
+// directory of the run (with its closing separator).
+inline std::string expected(const std::string& name, const fs::path& dir) {
+    std::string text = fixture(name);
+    const std::string d = dir.string() + "/";
+    for (std::size_t p = text.find("@DIR@"); p != std::string::npos; p = text.find("@DIR@", p)) {
+        text.replace(p, 5, d);
+        p += d.size();
+    }
+    std::string out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("               Date:  ", 0) == 0) line = "               Date:  <masked>";
+        out += line + "\n";
+    }
+    return out;
+}
+
+}  // namespace korvan_e2e

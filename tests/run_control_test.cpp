@@ -1,0 +1,314 @@
+// The run from the host's call to "END OF ANALYSIS": run file, problem loop, headings, end keys
+// and the ends of a run, each case in a fresh process through the host.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+#include "tests/e2e_harness.h"
+
+namespace korvan_e2e {
+namespace {
+
+// Appended to the text of the last record before the end: two empty records and the end line.
+const char* const kEnd = "\n\n\n     END OF ANALYSIS                             \n";
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A problem without wall sections and curves: title, control record, wall record, end key.
+std::string problem(const std::string& title, const std::string& control, const std::string& wall,
+                    int end_key) {
+    return title + "\r\n" + control + "\r\n" + wall + "\r\n" + std::to_string(end_key) + "\r\n";
+}
+
+const char* const kWall = "100 6.0 5.0 0.001 0.0 12.0 600.0 50 0 0 0";
+
+TEST(RunControl, ThreeStagesWriteStageHeadingsAndBanners) {
+    RunResult r = run_input("three_stages", fixture("three_stages.dat"));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(masked(r.report), expected("three_stages.expected.out", r.dir));
+    EXPECT_EQ(masked(r.monitor), expected("three_stages.expected.mon", r.dir));
+}
+
+TEST(RunControl, EveryRecordEndsInCarriageReturnLineFeed) {
+    RunResult r = run_input("crlf", fixture("three_stages.dat"));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    for (const std::string* text : {&r.report, &r.monitor}) {
+        ASSERT_FALSE(text->empty());
+        for (const std::string& rec : records(*text)) {
+            EXPECT_EQ(rec.find("<"), std::string::npos) << rec;
+        }
+    }
+}
+
+TEST(RunControl, InputRecordsMayEndInLineFeedAlone) {
+    std::string input = fixture("three_stages.dat");
+    std::string lf;
+    for (char c : input)
+        if (c != '\r') lf += c;
+    RunResult r = run_input("lf_input", lf);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(masked(r.report), expected("three_stages.expected.out", r.dir));
+}
+
+// End key 0 ends the run after one problem, and so does an end key equal to NSTAGE.
+TEST(RunControl, EndKeyZeroOrNstageEndsTheRun) {
+    for (const std::string control :
+         {"1 0 0 0 0 0 0 0 1 0 0 0 0 0 0", "1 0 0 0 0 0 0 0 2 0 0 0 0 0 0"}) {
+        SCOPED_TRACE(control);
+        const int key = control[16] == '1' ? 0 : 2;
+        RunResult r = run_input("end_key", problem("ONE PROBLEM", control, kWall, key) +
+                                               problem("NEVER READ", control, kWall, 0));
+        ASSERT_EQ(r.status, 0) << r.errors;
+        EXPECT_TRUE(ends_with(masked(r.report), "=         50\n\n" + std::string(20, ' ') + "\n\n" +
+                                                    std::string(20, ' ') + kEnd))
+            << masked(r.report);
+        EXPECT_EQ(masked(r.report).find("NEVER READ"), std::string::npos);
+        EXPECT_EQ(masked(r.report).find("KORVAN for Windows"),
+                  masked(r.report).rfind("KORVAN for Windows"));
+    }
+}
+
+// NSTAGE 1: the first problem's heading is its title, later ones are long-term cases under the
+// first title.
+TEST(RunControl, LongTermHeadings) {
+    const std::string control = "2 0 0 0 0 0 0 0 1 0 0 0 0 0 0";
+    RunResult r = run_input("long_term", problem("SHORT TERM CASE", control, kWall, 5) +
+                                             problem("IGNORED TITLE", control, kWall, 0));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string pad(55, ' ');
+    EXPECT_EQ(masked(r.monitor), "\n\n      SHORT TERM CASE" + pad +
+                                     "\n\n\n      Long Term :  SHORT TERM CASE" + pad + kEnd);
+}
+
+// A negative iteration limit ends the run after the first three wall lines.
+TEST(RunControl, NegativeIterationLimitEndsAfterTheWallLines) {
+    RunResult r = run_input("maxit", problem("MAXIT", "2 0 0 0 0 0 0 0 1 0 0 0 0 0 0",
+                                             "20 0.5 0.1 0.0001 0.0 1.0 10.0 -1 0 0 0", 0));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string tail =
+        "\n      HEIGHT OF WALL                                     =     10.000  M\n"
+        "      NUMBER OF INCREMENTS                               =         20\n"
+        "      INCREMENT LENGTH                                   =      0.500  M" +
+        std::string(kEnd);
+    EXPECT_TRUE(ends_with(masked(r.report), tail)) << masked(r.report);
+}
+
+// SI labels, and the three kinds of specified condition with their echo rows.
+TEST(RunControl, SpecifiedConditionsEcho) {
+    const std::string input =
+        "SPEC\r\n2 3 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n"
+        "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n"
+        "1 0 0.25 0.0\r\n2 10 0.0 -0.002\r\n3 22 0.001 0.5\r\n0\r\n";
+    RunResult r = run_input("spec", input);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string star(50, '*');
+    const std::string table =
+        "\n      INCREMENT LENGTH                                   =      0.500  M\n"
+        "\n\n      " +
+        star + "\n      *        SPECIFIED DEFLECTIONS AND SLOPES        *\n      " + star +
+        "\n\n"
+        "          STA      CASE       DEFLECTION        SLOPE\n"
+        "                                  M              RAD\n"
+        "            0        1         0.250E+00         NONE\n"
+        "           10        2           NONE        -0.200E-02\n"
+        "           22        3         0.100E-02      0.500E+00\n"
+        "\n                    " +
+        std::string(kEnd);
+    EXPECT_TRUE(ends_with(masked(r.report), table)) << masked(r.report);
+}
+
+TEST(RunControl, SpecifiedConditionsOutOfOrder) {
+    const std::string input =
+        "ORDER\r\n2 2 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n"
+        "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n"
+        "1 7 0.0 0.0\r\n1 5 0.0 0.0\r\n0\r\n";
+    RunResult r = run_input("order", input);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string tail =
+        "            7        1         0.000E+00         NONE\n"
+        "\n\n     ERROR STOP -- STATIONS NOT IN ORDER" +
+        std::string(kEnd);
+    EXPECT_TRUE(ends_with(masked(r.report), tail)) << masked(r.report);
+}
+
+TEST(RunControl, TooManySpecifiedConditions) {
+    const std::string input =
+        "MANY\r\n2 21 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n"
+        "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n0\r\n";
+    RunResult r = run_input("many", input);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string tail =
+        "                                  M              RAD\n"
+        "\n\n     TOO MUCH DATA FOR AVAILABLE STORAGE\n\n" +
+        std::string(kEnd);
+    EXPECT_TRUE(ends_with(masked(r.report), tail)) << masked(r.report);
+}
+
+// Inputs that would reach outside the station arrays end the run with a message instead.
+TEST(RunControl, StationsOutsideTheArraysEndTheRun) {
+    struct Case {
+        const char* input;
+        const char* message;
+    } cases[] = {
+        {"BIG\r\n2 0 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n410 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n0\r\n",
+         "     ERROR STOP -- NUMBER OF INCREMENTS MUST LIE BETWEEN 0 AND 409"},
+        {"FAR\r\n2 1 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n"
+         "1 23 0.0 0.0\r\n0\r\n",
+         "     ERROR STOP -- SPECIFIED CONDITION AT STATION     23 OUTSIDE -1 TO   22"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run_input("outside", c.input);
+        ASSERT_EQ(r.status, 0) << r.errors;
+        EXPECT_TRUE(ends_with(masked(r.report), std::string("\n\n\n") + c.message + kEnd))
+            << masked(r.report);
+    }
+    // The largest wall that fits runs to its end.
+    RunResult r = run_input("fits",
+                            "FITS\r\n2 0 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n"
+                            "409 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n0\r\n");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(masked(r.report).find("ERROR"), std::string::npos);
+}
+
+// Unit labels: generic in the first problem for an unknown unit code; later problems keep the
+// labels of the problem before. The "generate" flags once set stay set within a call.
+TEST(RunControl, UnitLabelsAndGenerateFlagsCarryOver) {
+    const std::string input = problem("GENERIC", "3 0 0 0 0 2 0 0 3 0 0 0 0 0 0",
+                                      "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0", 5) +
+                              problem("SI", "2 0 0 0 0 0 0 0 3 0 0 0 0 0 0",
+                                      "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0", 5) +
+                              problem("KEEP", "7 0 0 0 0 0 0 0 3 0 0 0 0 0 0",
+                                      "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0", 0);
+    RunResult r = run_input("labels", input);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string rep = masked(r.report);
+    const std::string inc = "      INCREMENT LENGTH                                   =      0.500";
+    std::size_t p1 = rep.find(inc);
+    std::size_t p2 = rep.find(inc, p1 + 1);
+    std::size_t p3 = rep.find(inc, p2 + 1);
+    ASSERT_NE(p3, std::string::npos);
+    EXPECT_EQ(rep.substr(p1 + inc.size(), 4), "  L\n");
+    EXPECT_EQ(rep.substr(p2 + inc.size(), 4), "  M\n");
+    EXPECT_EQ(rep.substr(p3 + inc.size(), 4), "  M\n");
+    const std::string flag = "      GENERATE EARTH PRESSURE INTERNALLY                 =  1\n";
+    std::size_t f1 = rep.find(flag);
+    std::size_t f2 = rep.find(flag, f1 + 1);
+    std::size_t f3 = rep.find(flag, f2 + 1);
+    EXPECT_NE(f3, std::string::npos);
+}
+
+TEST(RunControl, MalformedValueIsAFatalInputError) {
+    RunResult r = run_input("malformed", "BAD\r\n1 0 X 0 0 0 0 0 1 0 0 0 0 0 0\r\n");
+    EXPECT_TRUE(r.status == 59 || r.status == 64) << r.status;
+    EXPECT_NE(r.errors.find(std::to_string(r.status)), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("malformed.dat"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("channel 5"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("record 2"), std::string::npos) << r.errors;
+}
+
+TEST(RunControl, MissingValueIsEndOfFile) {
+    RunResult r = run_input("short", "SHORT\r\n1 0 0 0 0 0 0 0 1 0 0 0\r\n");
+    EXPECT_EQ(r.status, 24);
+    EXPECT_NE(r.errors.find("24"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("short.dat"), std::string::npos) << r.errors;
+}
+
+// Runs the host with no argument in a directory holding the given run file.
+int run_with_run_file(const fs::path& dir, const std::string& names, std::string* errors) {
+    write_file(dir / "NAMES.dat", names);
+    const std::string cmd =
+        "cd '" + dir.string() + "' && '" + KORVAN_HOST + "' 2> err.txt > out.txt";
+    const int raw = std::system(cmd.c_str());
+    *errors = read_file(dir / "err.txt");
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+TEST(RunControl, RunFileOfThreeLinesIsEndOfFile) {
+    const fs::path dir = fresh_dir("three_lines");
+    std::string errors;
+    EXPECT_EQ(run_with_run_file(dir, "1.0\r\n\r\n\r\n", &errors), 24);
+    EXPECT_NE(errors.find("NAMES.dat"), std::string::npos) << errors;
+}
+
+// The classic host contract: the run file in the current directory names the files.
+TEST(RunControl, RunFileInTheCurrentDirectory) {
+    const fs::path dir = fresh_dir("classic");
+    write_file(dir / "wall.dat", fixture("three_stages.dat"));
+    std::string errors;
+    ASSERT_EQ(run_with_run_file(dir,
+                                "1.0\r\n\r\n\r\n0\r\nwall.dat\r\nwall.rep\r\nwall.plt\r\n"
+                                "wall.mon\r\nwall.pyf\r\nwall.epf\r\n",
+                                &errors),
+              0)
+        << errors;
+    std::string want = expected("three_stages.expected.out", dir);
+    for (const char* ext : {".dat", ".out", ".plt"}) {
+        const std::string from = std::string("three_stages") + ext;
+        const std::string to = std::string("wall") + (std::string(ext) == ".out" ? ".rep" : ext);
+        for (std::size_t p = want.find(from); p != std::string::npos; p = want.find(from, p))
+            want.replace(p, from.size(), to);
+    }
+    EXPECT_EQ(masked(read_file(dir / "wall.rep")), want);
+}
+
+using Entry = std::int32_t (*)(std::int32_t, std::int32_t);
+
+// Runs a function in a child process and returns its exit status.
+template <typename F>
+int in_child(F f) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(f());
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+TEST(EntryPoint, RefusesAnyOtherPairAndTouchesNoFile) {
+    const fs::path dir = fresh_dir("refused");
+    const int status = in_child([&] {
+        if (chdir(dir.c_str()) != 0) return 90;
+        void* h = dlopen(KORVAN_LIBRARY, RTLD_NOW);
+        if (!h) return 91;
+        auto entry = reinterpret_cast<Entry>(dlsym(h, "IKORVAN"));
+        if (!entry) return 92;
+        if (entry(KORVAN_KEY_A + 1, KORVAN_KEY_B) != 1) return 93;
+        if (entry(KORVAN_KEY_A, KORVAN_KEY_B + 1) != 1) return 94;
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// A second call in the same process reads the run file again, replaces the outputs and numbers
+// its problems from 1.
+TEST(EntryPoint, SecondCallStartsAgain) {
+    const fs::path dir = fresh_dir("second_call");
+    write_file(dir / "three_stages.dat", fixture("three_stages.dat"));
+    write_file(dir / "NAMES.dat",
+               "1.0\r\n\r\n\r\n0\r\nthree_stages.dat\r\nthree_stages.out\r\nthree_stages.plt\r\n"
+               "three_stages.mon\r\nthree_stages.pyf\r\nthree_stages.epf\r\n");
+    const int status = in_child([&] {
+        if (chdir(dir.c_str()) != 0) return 90;
+        void* h = dlopen(KORVAN_LIBRARY, RTLD_NOW);
+        if (!h) return 91;
+        auto entry = reinterpret_cast<Entry>(dlsym(h, "IKORVAN"));
+        if (!entry) return 92;
+        if (entry(KORVAN_KEY_A, KORVAN_KEY_B) != 0) return 93;
+        if (entry(KORVAN_KEY_A, KORVAN_KEY_B) != 0) return 94;
+        return 0;
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(masked(read_file(dir / "three_stages.out")),
+              expected("three_stages.expected.out", dir));
+    EXPECT_EQ(masked(read_file(dir / "three_stages.mon")),
+              expected("three_stages.expected.mon", dir));
+}
+
+}  // namespace
+}  // namespace korvan_e2e
