@@ -83,8 +83,11 @@ StepEnd run_problem() {
     write_report_start();
     if (StepEnd e = read_problem_records(); e != StepEnd::Go) return e;
     if (StepEnd e = take_py_curves(); e != StepEnd::Go) return e;
-    if (StepEnd e = solve_wall(); e != StepEnd::Go) return e;
-    write_results();
+    // A wall without sections has no stiffness: there is nothing to solve.
+    if (CONTROL.NSECT > 0) {
+        if (StepEnd e = solve_wall(); e != StepEnd::Go) return e;
+        write_results();
+    }
     read_list(CH_INPUT, r.END_KEY);
     if (r.END_KEY == CONTROL.NSTAGE || r.END_KEY == 0) return StepEnd::EndAnalysis;
     write_plot_block(r.END_KEY == 9 ? 2 : CONTROL.NSTAGE);
