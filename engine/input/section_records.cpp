@@ -1,0 +1,156 @@
+#include "engine/input/section_records.h"
+
+#include "engine/input/text_records.h"
+#include "engine/report/problem_echo.h"
+#include "engine/report/section_echo.h"
+#include "engine/wall/section_properties.h"
+
+namespace korvan {
+
+namespace {
+
+using T = SectionTables;
+
+// A count of bars, strands or listed values that the section's tables cannot hold.
+bool items_beyond_room(int n) {
+    return n > MAX_SECTION_ITEMS;
+}
+
+// Records N6 and N8: n records of five values, one per bar or strand.
+void read_element_rows(double (&x)[5 + 1][MAX_SECTION_ITEMS + 1], int n) {
+    for (int k = 1; k <= n; ++k) {
+        read_list(CH_INPUT, x[1][k], x[2][k], x[3][k], x[4][k], x[5][k]);
+    }
+}
+
+// Records N10 and N13: n records of one value each.
+void read_value_list(double (&v)[MAX_SECTION_ITEMS + 1], int n) {
+    for (int k = 1; k <= n; ++k) read_list(CH_INPUT, v[k]);
+}
+
+StepEnd read_elastic_section(SectionTables& t, SectionEI& ei, int i, int iunits) {
+    int* h = t.SECHDR[i];
+    double* p = t.SECPROP[i];
+    // C3: eight geometry values.
+    read_list(CH_INPUT, p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]);
+    // C4: the ten properties of the top, a further top value and the taper code.
+    read_list(CH_INPUT, p[9], p[10], p[11], p[12], p[13], p[14], p[15], p[16], p[17], p[18], p[38],
+              h[T::ITAPER]);
+    if (i > MAX_SECEI) {
+        write_section_beyond_stiffness_rows(CH_REPORT, i);
+        return StepEnd::EndAnalysis;
+    }
+    set_elastic_top(t, ei, i, iunits);
+    if (h[T::ITAPER] > 0) {
+        // C5: the geometry of the bottom.
+        read_list(CH_INPUT, p[19], p[20], p[21], p[22], p[23], p[24], p[25], p[26]);
+        // C6: the properties of the bottom and the further bottom value.
+        read_list(CH_INPUT, p[27], p[28], p[29], p[30], p[31], p[32], p[33], p[34], p[35], p[36],
+                  p[39]);
+        set_tapered_bottom(t, ei, i, iunits);
+    } else {
+        copy_uniform_bottom(t, i);
+    }
+    // C7: AISCF, a code, the pipe wall thickness, DIALBL, two codes, SPSRC, SPTYP, a code.
+    read_list(CH_INPUT, h[T::AISCF], h[6], p[37], h[T::DIALBL], h[8], h[9], h[T::SPSRC],
+              h[T::SPTYP], h[12]);
+    // C8: the designation of the AISC or sheet-pile section.
+    read_list(CH_INPUT, t.SHAPENAME[i]);
+    return StepEnd::Go;
+}
+
+StepEnd read_nonlinear_section(SectionTables& t, int i) {
+    double* p = t.SECPROP[i];
+    int* ni = t.NLSECI[i];
+    double* nr = t.NLSECR[i];
+    // N0: nine top properties.
+    read_list(CH_INPUT, p[1], p[38], p[10], p[11], p[12], p[14], p[15], p[16], p[17]);
+    copy_nonlinear_bottom(t, i);
+    // N1: NLTYPE and the dimensions of concrete, casing and steel.
+    read_list(CH_INPUT, ni[T::NLTYPE], nr[1], nr[2], nr[3], nr[4], nr[5], nr[6], nr[7], nr[8],
+              nr[9], nr[10]);
+    // N2: steel thickness, fc, casing and steel materials; the embedded steel codes.
+    read_list(CH_INPUT, nr[11], nr[12], nr[13], nr[14], nr[15], nr[16], ni[2], ni[3], ni[4], ni[5]);
+    // N3: the designation of the steel section.
+    read_list(CH_INPUT, t.STEELNAME[i]);
+    // N4: codes with the reinforcement layout and bar count, the bar values, the confinement
+    // switch.
+    read_list(CH_INPUT, ni[6], ni[7], ni[8], ni[9], ni[10], nr[17], nr[18], nr[19], nr[20], nr[21],
+              ni[11]);
+    // N5: the transverse reinforcement.
+    read_list(CH_INPUT, ni[12], ni[13], ni[14], ni[15], ni[16], ni[17], nr[22], nr[23], nr[24],
+              nr[25]);
+    if (items_beyond_room(ni[10])) {
+        write_too_much_data(CH_REPORT);
+        return StepEnd::EndAnalysis;
+    }
+    // N6: one record per bar.
+    read_element_rows(t.REBARS[i], ni[10]);
+    // N7: codes with the strand layout and strand count, the strand values and two values.
+    read_list(CH_INPUT, ni[18], ni[19], ni[20], ni[21], ni[22], nr[26], nr[27], nr[28], nr[29],
+              nr[30], nr[37], nr[38]);
+    if (items_beyond_room(ni[22])) {
+        write_too_much_data(CH_REPORT);
+        return StepEnd::EndAnalysis;
+    }
+    // N8: one record per strand.
+    read_element_rows(t.STRANDS[i], ni[22]);
+    // N9: the length of the first value list, two codes, two values.
+    read_list(CH_INPUT, ni[23], ni[24], ni[25], nr[31], nr[32]);
+    if (items_beyond_room(ni[23])) {
+        write_too_much_data(CH_REPORT);
+        return StepEnd::EndAnalysis;
+    }
+    // N10: the first value list.
+    read_value_list(t.NLVALS1[i], ni[23]);
+    // N11: codes with the user set and the AISC diameter switch; values with ESH, ESU, FU/FY.
+    read_list(CH_INPUT, ni[26], ni[27], ni[28], ni[29], ni[30], ni[31], ni[32], nr[33], nr[34],
+              nr[35], nr[36]);
+    // N12: the strain-hardening switch, a code, the length and switch of the second list, two
+    // values.
+    read_list(CH_INPUT, ni[33], ni[34], ni[35], ni[36], nr[39], nr[40]);
+    if (ni[35] > 0 && ni[36] > 0) {
+        if (items_beyond_room(ni[35])) {
+            write_too_much_data(CH_REPORT);
+            return StepEnd::EndAnalysis;
+        }
+        // N13: the second value list.
+        read_value_list(t.NLVALS2[i], ni[35]);
+    }
+    return StepEnd::Go;
+}
+
+}  // namespace
+
+void read_wall_section_rows(WallSections& ws, int nsect) {
+    for (int c = 1; c <= nsect; ++c) {
+        // I5: XTOP XBOT ISEC
+        read_list(CH_INPUT, ws.XTOP[c], ws.XBOT[c], ws.ISEC[c]);
+    }
+}
+
+void clear_cross_sections(SectionTables& t, int ncs) {
+    for (int i = 1; i <= ncs; ++i) {
+        for (int j = 1; j <= 40; ++j) t.SECPROP[i][j] = 0.0;
+        for (int j = 1; j <= 38; ++j) t.NLSECR[i][j] = 0.0;
+        for (int k = 1; k <= MAX_SECTION_ITEMS; ++k) {
+            for (int m = 1; m <= 5; ++m) {
+                t.REBARS[i][m][k] = 0.0;
+                t.STRANDS[i][m][k] = 0.0;
+            }
+            t.NLVALS1[i][k] = 0.0;
+        }
+    }
+}
+
+StepEnd read_cross_section(SectionTables& t, SectionEI& ei, int i, int iunits) {
+    int* h = t.SECHDR[i];
+    // C1: a code given twice, ISHAPE, IPROP.
+    read_list(CH_INPUT, h[1], h[1], h[T::ISHAPE], h[T::IPROP]);
+    // C2: the section's name.
+    read_list(CH_INPUT, t.SECNAME[i]);
+    if (h[T::IPROP] == 0) return read_elastic_section(t, ei, i, iunits);
+    return read_nonlinear_section(t, i);
+}
+
+}  // namespace korvan
