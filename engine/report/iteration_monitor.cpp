@@ -1,0 +1,29 @@
+#include "engine/report/iteration_monitor.h"
+
+#include "engine/input/text_records.h"
+
+namespace korvan {
+
+void write_monitor_header(int ch) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_fmt(ch, "('     ITERATION MONITORING')");
+    write_fmt(ch, "('     --------------------')");
+    write_fmt(ch, "()");
+    write_fmt(ch,
+              "('    ITER     NODES      MAX. CHANGE     DEF.  ',"
+              "'      DEF.        DEF.        DEF. ')");
+    write_fmt(ch,
+              "('            EXC. TOL.    DEFLECTION    NODE 0 ',"
+              "'     NODE 1      NODE 2      NODE 3')");
+    write_fmt(ch,
+              "('    ----    ---------   -----------    ------ ',"
+              "'     ------      ------      ------')");
+}
+
+void write_monitor_row(int ch, int iter, int nchange, double maxchange, const double* W) {
+    // W is indexed by slot: station 0 is slot 4.
+    write_fmt(ch, "(3X,I4,6X,I4,6X,1P,5E12.3)", {iter, nchange, maxchange, W[4], W[5], W[6], W[7]});
+}
+
+}  // namespace korvan

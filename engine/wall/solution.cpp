@@ -1,0 +1,158 @@
+#include "engine/wall/solution.h"
+
+#include <cmath>
+
+#include "engine/input/text_records.h"
+#include "engine/problem_steps.h"
+#include "engine/report/iteration_monitor.h"
+#include "engine/report/problem_echo.h"
+#include "engine/report/run_report.h"
+#include "engine/wall/soil_springs.h"
+#include "engine/wall/stiffness.h"
+#include "include/problem.h"
+#include "include/py_curves.h"
+#include "include/run_state.h"
+
+namespace korvan {
+
+double damping_factor(int count) {
+    if (count <= 0) return 0.5;
+    // The bracket d with d - 1 <= count < 2d - 1; beyond 126 dampings the brackets go on
+    // doubling, so that the factor stays within (0, 1).
+    int d = 2;
+    while (count >= 2 * d - 1 && d < (1 << 29)) d *= 2;
+    const float f =
+        (static_cast<float>(count) - static_cast<float>(d) + 1.5f) / static_cast<float>(d);
+    return static_cast<double>(f);
+}
+
+namespace {
+
+// Whether the deflections alternate between two states at slots 4 to n+4.
+bool two_cycle(int n, double tol, const DeflHistory& d) {
+    for (int j = 4; j <= n + 4; ++j) {
+        if (!(std::fabs(d.W[j] - d.W2[j]) <= tol)) return false;
+        if (!(std::fabs(d.W1[j] - d.W3[j]) <= tol)) return false;
+    }
+    return true;
+}
+
+void damp(int n, double f, DeflHistory& d) {
+    const double g = 1.0 - f;
+    for (int j = 4; j <= n + 4; ++j) d.W[j] = f * d.W[j] + g * d.W1[j];
+}
+
+void shift_history(int n, int iter, DeflHistory& d) {
+    for (int j = 4; j <= n + 4; ++j) {
+        if (iter >= 4) d.W3[j] = d.W2[j];
+        if (iter >= 3) d.W2[j] = d.W1[j];
+        d.W1[j] = d.W[j];
+    }
+}
+
+// Springs, elimination and back substitution at the deflections of the previous solve.
+bool solve_once(const Wall& wall, SweepCount& count) {
+    const int n = wall.NINCR;
+    const double h = wall.HINCR;
+    double* W = DEFL_HISTORY.W;
+    if (!apply_soil_springs(n, h, RUN_STATE.NCURVES, PY_CURVE_TABLE, STATION_DATA, W, WORK_LOADS)) {
+        return false;
+    }
+    forward_elimination(n, h, STATION_DATA, WORK_LOADS, SPEC_COND, RECURSION_COEFFS);
+    count = back_substitution(n, RECURSION_COEFFS, wall.YMAX, wall.TOL, W);
+    return true;
+}
+
+}  // namespace
+
+SolveResult solve_problem(int ch) {
+    const Control& ctl = CONTROL;
+    const Wall& wall = WALL;
+    const int n = wall.NINCR;
+    DeflHistory& d = DEFL_HISTORY;
+    SolveResult result;
+
+    // The curvature of nonlinear sections starts from the deflections the last solve left.
+    stiffness_pass(StiffnessPass::Initial, ctl, wall, d.W);
+    for (int j = 1; j <= n + 7; ++j) d.W[j] = 0.0;
+
+    if (wall.MAXIT == 0) {
+        if (ch >= 0) write_empty_table_mark(ch);
+        result.order_error = !solve_once(wall, result.last);
+        result.NITER = 1;
+        return result;
+    }
+
+    for (int j = 1; j <= n + 7; ++j) d.W1[j] = d.W[j];
+    int dampings = 0;
+    int iter = 1;
+    for (;;) {
+        if (!solve_once(wall, result.last)) {
+            result.order_error = true;
+            result.NITER = iter;
+            return result;
+        }
+        if (ch >= 0) write_monitor_row(ch, iter, result.last.NCHANGE, result.last.MAXCHANGE, d.W);
+        if (result.last.NEXCEED > 0 || (iter > 2 && result.last.NCHANGE == 0)) {
+            result.NITER = iter;
+            return result;
+        }
+        if (iter > 40 && two_cycle(n, wall.TOL, d)) {
+            damp(n, damping_factor(dampings), d);
+            ++dampings;
+        }
+        shift_history(n, iter, d);
+        stiffness_pass(StiffnessPass::Update, ctl, wall, d.W);
+        ++iter;
+        if (iter > wall.MAXIT) {
+            result.NITER = wall.MAXIT;
+            return result;
+        }
+    }
+}
+
+namespace {
+
+// The slot of the last row of a specified slope whose first row lies above the rows that the
+// elimination works on (a slope at station -1), 0 when there is none.
+int slope_outside_rows(int n) {
+    for (int j = 3; j <= n + 5; ++j) {
+        if (SPEC_COND.K[j] == 5 && (j - 2 < 3 || SPEC_COND.K[j - 2] != 3)) return j;
+    }
+    return 0;
+}
+
+}  // namespace
+
+StepEnd solve_wall() {
+    const int n = WALL.NINCR;
+    if (!sections_usable(CONTROL.NSECT)) {
+        write_fmt(CH_REPORT, "()");
+        write_fmt(CH_REPORT, "()");
+        write_fmt(CH_REPORT, "('     ERROR STOP -- NO USABLE WALL SECTION FOR THE STIFFNESS')");
+        return StepEnd::EndAnalysis;
+    }
+    if (const int j = slope_outside_rows(n); j != 0) {
+        write_fmt(CH_REPORT, "()");
+        write_fmt(CH_REPORT, "()");
+        write_fmt(CH_REPORT, "('     ERROR STOP -- NO SLOPE CAN BE SPECIFIED AT STATION ',I6)",
+                  {j - 5});
+        return StepEnd::EndAnalysis;
+    }
+
+    write_fmt(CH_REPORT, "()");
+    write_heading_line(CH_REPORT);
+    write_monitor_header(CH_MONITOR);
+
+    const SolveResult r = solve_problem(CH_MONITOR);
+    if (r.order_error) {
+        write_stations_not_in_order(CH_REPORT);
+        return StepEnd::EndAnalysis;
+    }
+    SOLUTION_OUTCOME.NITER = r.NITER;
+    SOLUTION_OUTCOME.NEXCEED = r.last.NEXCEED;
+    SOLUTION_OUTCOME.NCHANGE = r.last.NCHANGE;
+    return StepEnd::Go;
+}
+
+}  // namespace korvan

@@ -1,0 +1,121 @@
+#include "engine/wall/stiffness.h"
+
+#include <cmath>
+
+#include "include/anchors.h"
+#include "include/sections.h"
+#include "include/soil_layers.h"
+#include "include/stations.h"
+
+namespace korvan {
+
+double tapered_ei(double x, double xtop, double xbot, double eit, double eib) {
+    // A section of no length has nothing to interpolate over.
+    if (xbot == xtop) return eit;
+    return eit + (x - xtop) * (eib - eit) / (xbot - xtop);
+}
+
+double moment_curvature_ei(const double* mom, const double* cur, int npt, double phi,
+                           double ei_before) {
+    if (npt < 2) return ei_before;
+    // Below this curvature the wall is taken as uncracked: the stiffness of the first segment.
+    const double flat = static_cast<double>(1.0E-8f);
+    if (phi <= flat) return mom[2] / cur[2];
+    if (phi >= cur[npt]) return mom[npt] / phi;  // the moment is held at its last value
+    int p = 2;
+    while (p < npt && cur[p] < phi) ++p;
+    const double m =
+        mom[p - 1] + (phi - cur[p - 1]) * (mom[p] - mom[p - 1]) / (cur[p] - cur[p - 1]);
+    return m / phi;
+}
+
+SectionAt section_at(double x, int nsect) {
+    SectionAt at;
+    if (x <= WALLSEC.XTOP[1]) {
+        at.c = 1;
+        at.top = true;
+    } else if (x >= WALLSEC.XBOT[nsect]) {
+        at.c = nsect;
+        at.bottom = true;
+    } else {
+        at.c = nsect;
+        for (int c = 1; c <= nsect; ++c) {
+            if (WALLSEC.XBOT[c] >= x) {
+                at.c = c;
+                break;
+            }
+        }
+    }
+    return at;
+}
+
+bool sections_usable(int nsect) {
+    if (nsect <= 0 || nsect > MAX_WALL_SECTIONS) return false;
+    for (int c = 1; c <= nsect; ++c) {
+        const int i = WALLSEC.ISEC[c];
+        if (i < 1 || i > MAX_CROSS_SECTIONS) return false;
+        const bool elastic = SECTION_TABLES.SECHDR[i][SectionTables::IPROP] == 0;
+        if (elastic && i > MAX_SECEI) return false;
+    }
+    return true;
+}
+
+namespace {
+
+double section_ei(const SectionAt& at, double x, int k, double hsq, const double* W,
+                  double ei_before) {
+    const int i = WALLSEC.ISEC[at.c];
+    if (SECTION_TABLES.SECHDR[i][SectionTables::IPROP] == 0) {
+        const double eit = SECEI.IT[i] * SECEI.ET[i];
+        const double eib = SECEI.IB[i] * SECEI.EB[i];
+        if (at.top) return eit;
+        if (at.bottom) return eib;
+        return tapered_ei(x, WALLSEC.XTOP[at.c], WALLSEC.XBOT[at.c], eit, eib);
+    }
+    // Curvature at station k from the deflections of stations k-1, k and k+1.
+    const double phi = std::fabs(W[k + 3] - 2.0 * W[k + 4] + W[k + 5]) / hsq;
+    return moment_curvature_ei(MPHI_SECTION.MOM[i][1], MPHI_SECTION.CUR[i][1],
+                               MPHI_SECTION.NPT[i][1], phi, ei_before);
+}
+
+// Zero stiffness at the stations of anchors first+2 to first+count: every one of the group
+// except its first.
+void set_hinges(int first, int count, int n, double* EI) {
+    for (int a = first + 2; a <= first + count && a <= MAX_ANCHORS; ++a) {
+        const int j = ANCHOR_TABLE.STA[a] + 4;
+        if (j >= 1 && j <= n + 7) EI[j] = 0.0;
+    }
+}
+
+}  // namespace
+
+void stiffness_pass(StiffnessPass pass, const Control& ctl, const Wall& wall, const double* W) {
+    const int nsect = ctl.NSECT;
+    if (!sections_usable(nsect)) return;
+    double* EI = STATION_DATA.EI;
+    const int n = wall.NINCR;
+    const double h = wall.HINCR;
+    const double dx = ctl.IUNITS == 1 ? h / 12.0 : h;  // section depths are in feet
+    const double hsq = h * h;
+    const bool scale = pass == StiffnessPass::Update && wall.IADJEI == 1;
+
+    double x = 0.0;
+    for (int k = 0; k <= n; ++k) {
+        const SectionAt at = section_at(x, nsect);
+        double ei = section_ei(at, x, k, hsq, W, EI[k + 4]);
+        if (scale) {
+            const int i = WALLSEC.ISEC[at.c];
+            ei = ei * SOIL_LAYERS.WA / SECTION_TABLES.SECPROP[i][SectionTables::EQDIAM];
+            if (ctl.IUNITS == 2) ei = ei * 1000.0;  // section dimensions in millimetres
+        }
+        EI[k + 4] = ei;
+        x = x + dx;
+    }
+
+    if (pass == StiffnessPass::Update && ctl.IHINGE == 1 && (ctl.NTIEB > 0 || ctl.NSTRUT > 0)) {
+        set_hinges(0, ctl.NTIEB, n, EI);
+        set_hinges(ctl.NTIEB, ctl.NSTRUT, n, EI);
+    }
+}
+
+}  // namespace korvan
