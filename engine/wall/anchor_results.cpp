@@ -1,0 +1,64 @@
+#include "engine/wall/anchor_results.h"
+
+#include <limits>
+
+#include "engine/input/text_records.h"
+#include "engine/report/anchor_result_tables.h"
+#include "engine/wall/anchors.h"
+#include "include/anchors.h"
+#include "include/problem.h"
+#include "include/solution.h"
+#include "include/stations.h"
+
+namespace korvan {
+
+namespace {
+
+// The deflection at a station; an anchor off the station arrays has none.
+double deflection_at(const double* w, int station) {
+    const long long j = static_cast<long long>(station) + 4;
+    if (j < 1 || j > MAX_SLOTS) return std::numeric_limits<double>::quiet_NaN();
+    return w[j];
+}
+
+}  // namespace
+
+void compute_anchor_results(const double* w) {
+    AnchorTable& a = ANCHOR_TABLE;
+    const int iunits = CONTROL.IUNITS;
+    const int last = tieback_count() + strut_count();
+    for (int j = 1; j <= last; ++j) {
+        const AnchorForces f = anchor_forces(iunits, a.LOAD[j], a.SPRING[j], a.COSA[j],
+                                             deflection_at(w, a.STA[j]), a.ASPAC[j], WALL.WIDTH);
+        a.HFORCE[j] = f.H;
+        a.AXFORCE[j] = f.F;
+        a.FORCE_EACH[j] = f.each;
+    }
+    if (CONTROL.NWALES <= 0) return;
+    for (int j = 1; j <= last; ++j) {
+        const WaleForces wf =
+            wale_forces(iunits, CONTROL.IWALESUP, a.HFORCE[j], a.ASPAC[j], WALL.WIDTH);
+        a.WALE_TYPE[j] = CONTROL.IWALESUP;
+        a.WALE_REACT[j] = wf.reaction;
+        a.WALE_LOAD[j] = wf.load;
+        a.WALE_MOM[j] = wf.moment;
+    }
+}
+
+void write_anchor_results() {
+    const int ntieb = tieback_count();
+    const int nstrut = strut_count();
+    if (ntieb == 0 && nstrut == 0) return;
+    compute_anchor_results(DEFL_HISTORY.W);
+    const bool wales = CONTROL.NWALES > 0;
+    if (ntieb > 0) {
+        write_tieback_results(CH_REPORT);
+        if (wales) write_wale_results(CH_REPORT, 1, ntieb);
+    }
+    if (nstrut > 0) {
+        write_strut_results(CH_REPORT);
+        if (wales) write_wale_results(CH_REPORT, strut_entry(1), nstrut);
+    }
+}
+
+}  // namespace korvan
