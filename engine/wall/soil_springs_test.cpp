@@ -1,0 +1,152 @@
+#include "engine/wall/soil_springs.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace korvan {
+namespace {
+
+TEST(SoilSprings, LinearisationTakesTheSegmentThatHoldsTheDeflection) {
+    // Y -1, 0, 2 with P 2, 0, -6: stiffness 2 on the first segment, 3 on the second.
+    const double Y[] = {0.0, -1.0, 0.0, 2.0};
+    const double P[] = {0.0, 2.0, 0.0, -6.0};
+    struct Case {
+        double y, s, icpt, p;
+    } cases[] = {
+        {-3.0, 2.0, 0.0, 6.0},  // below the first point: the first segment goes on
+        {0.0, 2.0, 0.0, 0.0},   // on a point: the segment that ends there
+        {1.0, 3.0, 0.0, -3.0},
+        {5.0, 3.0, 0.0, -15.0},  // above the last point: the last segment goes on
+    };
+    for (const Case& c : cases) {
+        const SpringLine l = linearise_curve(Y, P, 3, c.y);
+        EXPECT_EQ(l.s, c.s) << c.y;
+        EXPECT_EQ(l.icpt, c.icpt) << c.y;
+        EXPECT_EQ(l.p, c.p) << c.y;
+    }
+}
+
+TEST(SoilSprings, LinearisationOfAnOffsetLineAndOfDegenerateCurves) {
+    // Two points (0, -1) and (1, -3): the soil force icpt - s y = -1 - 2 y.
+    const double Y[] = {0.0, 0.0, 1.0};
+    const double P[] = {0.0, -1.0, -3.0};
+    const SpringLine l = linearise_curve(Y, P, 2, 2.0);
+    EXPECT_EQ(l.s, 2.0);
+    EXPECT_EQ(l.icpt, -1.0);
+    EXPECT_EQ(l.p, -5.0);
+    // A segment of no width and a curve of one point give no spring.
+    const double Yflat[] = {0.0, 1.0, 1.0};
+    const SpringLine flat = linearise_curve(Yflat, P, 2, 1.0);
+    EXPECT_EQ(flat.s, 0.0);
+    EXPECT_EQ(flat.icpt, 0.0);
+    EXPECT_EQ(flat.p, 0.0);
+    const SpringLine one = linearise_curve(Y, P, 1, 1.0);
+    EXPECT_EQ(one.s, 0.0);
+    EXPECT_EQ(one.p, 0.0);
+}
+
+// Springs on a wall of 40 increments of h = 2 at the deflection y everywhere.
+struct Springs {
+    static constexpr int N = 40;
+    static constexpr double H = 2.0;
+    std::unique_ptr<PyCurveTable> curves = std::make_unique<PyCurveTable>();
+    std::unique_ptr<StationData> sd = std::make_unique<StationData>();
+    std::unique_ptr<WorkLoads> wl = std::make_unique<WorkLoads>();
+    double W[SLOT_ROOM] = {};
+    int nc = 0;
+
+    // A straight curve through the origin of stiffness s per station at a slot.
+    void add(int slot, double s, int contd) {
+        ++nc;
+        curves->NPT[nc] = 2;
+        curves->CONTD[nc] = contd;
+        curves->FROM[nc] = slot;
+        curves->TO[nc] = slot;
+        curves->Y[nc][1] = -1.0;
+        curves->P[nc][1] = s;
+        curves->Y[nc][2] = 1.0;
+        curves->P[nc][2] = -s;
+    }
+    bool apply(double y) {
+        for (double& w : W) w = y;
+        return apply_soil_springs(N, H, nc, *curves, *sd, W, *wl);
+    }
+};
+
+TEST(SoilSprings, PairBlendsItsCurvesAndHalvesItsEndSlots) {
+    Springs sp;
+    sp.add(10, 2.0, 1);
+    sp.add(20, 4.0, 1);
+    sp.sd->S[15] = 7.0;  // a spring of the station table stays under the soil's
+    ASSERT_TRUE(sp.apply(0.5));
+    const WorkLoads& wl = *sp.wl;
+    for (int j = 3; j <= Springs::N + 5; ++j) {
+        SCOPED_TRACE(j);
+        double s = 0.0;
+        if (j >= 10 && j <= 20) {
+            const double t = (j - 10) / 10.0;
+            s = (1.0 - t) * 2.0 + t * 4.0;
+            if (j == 10 || j == 20) s *= 0.5;
+        }
+        EXPECT_DOUBLE_EQ(wl.SP[j], s + (j == 15 ? 7.0 : 0.0));
+        EXPECT_EQ(wl.QP[j], 0.0);
+        // p per unit length: the resistance -s y over the increment.
+        EXPECT_DOUBLE_EQ(wl.PR[j], -s * 0.5 / Springs::H);
+    }
+    // A second pair from slot 20 on brings slot 20 to the full value of its curve.
+    sp.add(30, 6.0, 1);
+    ASSERT_TRUE(sp.apply(0.0));
+    EXPECT_DOUBLE_EQ(wl.SP[20], 4.0);
+    EXPECT_DOUBLE_EQ(wl.SP[25], 5.0);
+    EXPECT_DOUBLE_EQ(wl.SP[30], 3.0);
+    EXPECT_EQ(wl.SP[31], 0.0);
+}
+
+TEST(SoilSprings, SingleCurvesAndALastCurveWithoutPartner) {
+    Springs sp;
+    sp.add(10, 2.0, 0);  // acts at slot 10 alone, in full
+    sp.add(15, 4.0, 1);  // would open a pair but has no next curve: no spring
+    ASSERT_TRUE(sp.apply(0.0));
+    for (int j = 3; j <= Springs::N + 5; ++j) EXPECT_EQ(sp.wl->SP[j], j == 10 ? 2.0 : 0.0) << j;
+}
+
+TEST(SoilSprings, PairWithoutLengthReachesOnToTheNextCurve) {
+    Springs sp;
+    sp.add(10, 2.0, 1);
+    sp.add(10, 100.0, 1);  // at the same slot: passed over
+    sp.add(20, 4.0, 1);
+    ASSERT_TRUE(sp.apply(0.0));
+    EXPECT_DOUBLE_EQ(sp.wl->SP[10], 1.0);
+    EXPECT_DOUBLE_EQ(sp.wl->SP[15], 3.0);
+    EXPECT_DOUBLE_EQ(sp.wl->SP[20], 2.0);
+}
+
+TEST(SoilSprings, RangesStopAtTheBottomStation) {
+    const int bottom = Springs::N + 4;
+    Springs sp;
+    sp.add(bottom - 2, 2.0, 1);
+    sp.add(bottom + 2, 6.0, 1);  // the range is cut at the bottom, whose slot takes the half
+    ASSERT_TRUE(sp.apply(0.0));
+    EXPECT_DOUBLE_EQ(sp.wl->SP[bottom - 2], 1.0);
+    EXPECT_DOUBLE_EQ(sp.wl->SP[bottom - 1], 3.0);
+    EXPECT_DOUBLE_EQ(sp.wl->SP[bottom], 0.5 * 4.0);
+    EXPECT_EQ(sp.wl->SP[bottom + 1], 0.0);
+
+    Springs below;
+    below.add(bottom, 2.0, 1);  // a range that starts at the bottom is skipped
+    below.add(bottom + 1, 2.0, 1);
+    below.add(bottom + 1, 2.0, 0);  // so is a single curve below it
+    ASSERT_TRUE(below.apply(0.0));
+    for (int j = 3; j <= Springs::N + 5; ++j) EXPECT_EQ(below.wl->SP[j], 0.0) << j;
+}
+
+TEST(SoilSprings, PairRunningBackwardsCannotBeApplied) {
+    Springs sp;
+    sp.add(20, 2.0, 1);
+    sp.add(10, 4.0, 1);
+    EXPECT_FALSE(sp.apply(0.0));
+}
+
+}  // namespace
+}  // namespace korvan

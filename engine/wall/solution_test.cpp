@@ -1,0 +1,169 @@
+#include "engine/wall/solution.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/wall/wall_setup_test_support.h"
+
+namespace korvan {
+namespace {
+
+using testing::set_elastic_wall;
+using testing::specify;
+using testing::straight_curve;
+
+// A free-standing cantilever of n = 20 increments of h = 0.5 (L = 10), EI = 1000, loaded at its
+// top by P = 3 and fixed at its toe. Hand calculation of the difference scheme: the rows of
+// stations -1 to n-2 give M = 0 at the top and M(k) = k h P below it, exactly. The toe's slope
+// is fixed through stations n-1 and n+1, whose equilibrium rows are added into one: with no
+// stiffness below the toe (M(n+1) = 0) that row reads M(n-2) - 2 M(n-1) + 2 M(n) = 0, so the
+// toe carries M(n) = P L / 2, the fixing couple straddling the toe. The deflection is then the
+// exact cubic y = P/(6EI) (2L^3 - 3L^2 x + x^3) turned about the toe by a (x - L), where the
+// central slope (y(L+h) - y(L-h))/2h = 0 and the toe's curvature give
+// a = P h L/(4EI) - P h^2/(6EI): the top deflects P L^3/(3EI) - P h L^2/(4EI) + P h^2 L/(6EI),
+// P L^3/(3EI) to first order in h/L.
+constexpr int kN = 20;
+constexpr double kH = 0.5;
+constexpr double kL = kN * kH;
+constexpr double kEI = 1000.0;
+constexpr double kP = 3.0;
+const double kTopExact = kP * kL * kL * kL / (3.0 * kEI);
+const double kTurn = kP * kH * kL / (4.0 * kEI) - kP * kH * kH / (6.0 * kEI);
+const double kTopScheme = kTopExact - kTurn * kL;
+
+void set_cantilever(int maxit) {
+    set_elastic_wall(kN, kH, kEI, maxit);
+    STATION_DATA.Q[slot_of(0)] = kP;
+    specify(1, 3, kN, 0.0, 0.0);  // deflection and slope at the toe
+}
+
+TEST(Solution, CantileverTopDeflectionIsPL3Over3EI) {
+    for (int maxit : {0, 10}) {
+        SCOPED_TRACE(maxit);
+        set_cantilever(maxit);
+        const SolveResult r = solve_problem(-1);
+        ASSERT_FALSE(r.order_error);
+        const double top = DEFL_HISTORY.W[slot_of(0)];
+        EXPECT_NEAR(top, kTopScheme, 1e-12 * kTopExact);
+        EXPECT_NEAR(top, kTopExact, kTopExact * kH / kL);
+        EXPECT_EQ(DEFL_HISTORY.W[slot_of(kN)], 0.0);
+        for (int s = -1; s <= kN; ++s) {
+            const double x = s * kH;
+            const double cubic =
+                kP / (6.0 * kEI) * (2.0 * kL * kL * kL - 3.0 * kL * kL * x + x * x * x);
+            EXPECT_NEAR(DEFL_HISTORY.W[slot_of(s)], cubic + kTurn * (x - kL), 1e-12 * kTopExact)
+                << s;
+        }
+    }
+}
+
+TEST(Solution, DeflectionAndSlopeAsTwoConditionsFixTheToeAsOne) {
+    set_elastic_wall(kN, kH, kEI, 10);
+    STATION_DATA.Q[slot_of(0)] = kP;
+    specify(1, 1, kN, 0.0, 0.0);  // deflection: code 2 at the toe's slot
+    specify(2, 2, kN, 0.0, 0.0);  // slope: codes 3 and 5 around it
+    ASSERT_EQ(SPEC_COND.K[slot_of(kN) - 1], 3);
+    ASSERT_EQ(SPEC_COND.K[slot_of(kN)], 2);
+    ASSERT_EQ(SPEC_COND.K[slot_of(kN) + 1], 5);
+    solve_problem(-1);
+    EXPECT_NEAR(DEFL_HISTORY.W[slot_of(0)], kTopScheme, 1e-12 * kTopExact);
+}
+
+// A wall held only by a slope at its top and a deflection at its toe, with no load, stays
+// straight: y = slope (x - L), which the difference scheme reproduces exactly.
+TEST(Solution, SlopeConditionTurnsAnUnloadedWallRigidly) {
+    set_elastic_wall(kN, kH, kEI, 0);
+    const double slope = 0.002;
+    specify(1, 2, 0, 0.0, slope);
+    specify(2, 1, kN, -0.01, 0.0);
+    solve_problem(-1);
+    for (int s = -1; s <= kN + 1; ++s) {
+        EXPECT_NEAR(DEFL_HISTORY.W[slot_of(s)], -0.01 + slope * (s * kH - kL), 1e-12) << s;
+    }
+}
+
+TEST(Solution, MaxitZeroSolvesOnceWithTheUnscaledStiffness) {
+    set_cantilever(0);
+    WALL.IADJEI = 1;
+    SOIL_LAYERS.WA = 0.002;  // would double EI (x 1000 in SI units) in an update pass
+    WALL.YMAX = 0.0;         // every station but the toe deflects more than this
+    const SolveResult r = solve_problem(-1);
+    EXPECT_EQ(r.NITER, 1);
+    EXPECT_EQ(r.last.NEXCEED, kN);
+    EXPECT_NEAR(DEFL_HISTORY.W[slot_of(0)], kTopScheme, 1e-12 * kTopExact);
+}
+
+TEST(Solution, StiffnessScalingActsFromTheSecondIteration) {
+    set_cantilever(10);
+    WALL.IADJEI = 1;
+    SOIL_LAYERS.WA = 0.002;  // EI x 0.002 / 1 x 1000 = 2 EI
+    const SolveResult r = solve_problem(-1);
+    // Iteration 1 with EI, 2 with 2 EI, 3 again with 2 EI and no change: closed.
+    EXPECT_EQ(r.NITER, 3);
+    EXPECT_EQ(r.last.NCHANGE, 0);
+    EXPECT_NEAR(DEFL_HISTORY.W[slot_of(0)], kTopScheme / 2.0, 1e-12 * kTopExact);
+}
+
+TEST(Solution, DeflectionAboveTheAllowableStopsAtIterationOne) {
+    set_cantilever(10);
+    WALL.YMAX = 0.0;
+    const SolveResult r = solve_problem(-1);
+    EXPECT_EQ(r.NITER, 1);
+    EXPECT_EQ(r.last.NEXCEED, kN);  // stations 0 to n-1; the toe is held at 0
+}
+
+TEST(Solution, IterationLimitIsTheCountHandedOn) {
+    set_cantilever(2);
+    const SolveResult r = solve_problem(-1);
+    // A linear problem is never tested for closure before iteration 3.
+    EXPECT_EQ(r.NITER, 2);
+    EXPECT_EQ(r.last.NCHANGE, 0);
+}
+
+// A long wall on straight p-y springs of modulus k with a load P at its free head: the beam on
+// elastic foundation, y(0) = 2 P beta / k and y'(0) = -2 P beta^2 / k with
+// beta = (k / (4 EI))^(1/4). The scheme's error is of the order of (beta h)^2.
+TEST(Solution, LongWallOnStraightSpringsIsTheBeamOnElasticFoundation) {
+    const int n = 200;
+    const double h = 0.5;
+    const double ei = 1.0e5;
+    const double k = 100.0;
+    const double p = 50.0;
+    set_elastic_wall(n, h, ei, 50);
+    STATION_DATA.Q[slot_of(0)] = p;
+    int c = 0;
+    for (int s = 0; s <= n; s += 2) straight_curve(++c, s, k, h);
+    RUN_STATE.NCURVES = c;
+    ASSERT_EQ(c, 101);
+
+    const SolveResult r = solve_problem(-1);
+    ASSERT_FALSE(r.order_error);
+    EXPECT_EQ(r.NITER, 3);  // straight curves: nothing changes after iteration 1
+    const double beta = std::pow(k / (4.0 * ei), 0.25);
+    const double bh2 = (beta * h) * (beta * h);
+    const double* W = DEFL_HISTORY.W;
+    const double y0 = 2.0 * p * beta / k;
+    EXPECT_NEAR(W[slot_of(0)], y0, bh2 * y0);
+    const double slope0 = (W[slot_of(1)] - W[slot_of(-1)]) / (2.0 * h);
+    EXPECT_NEAR(slope0, -2.0 * p * beta * beta / k, 2.0 * bh2 * 2.0 * p * beta * beta / k);
+    // Far down the wall the deflection has died away: e^(-beta x) at x = L is below 1e-5.
+    EXPECT_LT(std::fabs(W[slot_of(n)]), 1e-5 * y0);
+}
+
+TEST(Solution, DampingFactorsOfSuccessiveOscillations) {
+    const double first[] = {0.5, 0.25, 0.75, 0.125, 0.375, 0.625, 0.875, 0.0625, 0.1875};
+    for (int c = 0; c < 9; ++c) EXPECT_EQ(damping_factor(c), first[c]) << c;
+    EXPECT_EQ(damping_factor(126), 63.5 / 64.0);
+    // Beyond 126 dampings the brackets go on doubling: the factor stays below 1.
+    EXPECT_EQ(damping_factor(127), 0.5 / 128.0);
+    EXPECT_EQ(damping_factor(254), 127.5 / 128.0);
+    EXPECT_EQ(damping_factor(255), 0.5 / 256.0);
+    for (int c = 0; c < 5000; ++c) {
+        EXPECT_GT(damping_factor(c), 0.0);
+        EXPECT_LT(damping_factor(c), 1.0);
+    }
+}
+
+}  // namespace
+}  // namespace korvan
