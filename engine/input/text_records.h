@@ -197,8 +197,8 @@ void write_list(int ch, std::initializer_list<Value> values = {});
 // The record a free-format write would produce, without its record end.
 std::string list_record(std::initializer_list<Value> values);
 
-// Ends the open record of a channel (if any) with one blank before the record end: the end of a
-// line built piece by piece.
+// Appends one blank to the open record of a channel (to a new record when none is open) and ends
+// it: the end of a line built piece by piece.
 void end_line_with_blank(int ch);
 
 // ---------------------------------------------------------------------------------------------

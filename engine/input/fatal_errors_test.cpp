@@ -1,0 +1,72 @@
+#include "engine/input/fatal_errors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/scratch_files_for_tests.h"
+#include "engine/input/text_records.h"
+
+namespace korvan {
+namespace {
+
+using testing_files::ScratchFile;
+
+TEST(FatalMessageTest, NumberWhatFailedChannelFileAndRecord) {
+    EXPECT_EQ(fatal_message(24, 5, "example.dat", 12, ""),
+              "korvan: error 24: end of file during a read on channel 5, file 'example.dat', "
+              "after record 12");
+    EXPECT_EQ(fatal_message(59, 5, "a.dat", 3, "value 'x' for item 1 (a real)"),
+              "korvan: error 59: a free-format value has the wrong form on channel 5, file "
+              "'a.dat', record 3: value 'x' for item 1 (a real)");
+    EXPECT_EQ(fatal_message(30, 6, "/no/such/dir/a.out", -1, "No such file or directory"),
+              "korvan: error 30: a file could not be opened or created on channel 6, file "
+              "'/no/such/dir/a.out': No such file or directory");
+    EXPECT_EQ(fatal_message(38, -1, "", -1, "bad"), "korvan: error 38: a write failed: bad");
+    EXPECT_EQ(what_failed(39), "a read failed");
+    EXPECT_EQ(what_failed(64), "an input value cannot be converted to its item");
+}
+
+TEST(FatalErrorDeathTest, OpeningAFileThatCannotBeCreated) {
+    EXPECT_EXIT(open_output(CH_REPORT, "/nonexistent-dir-korvan/x.out"),
+                ::testing::ExitedWithCode(30),
+                "error 30: a file could not be opened or created on channel 6, file "
+                "'/nonexistent-dir-korvan/x.out'");
+    EXPECT_EXIT(open_input(CH_INPUT, "/nonexistent-dir-korvan/x.dat"),
+                ::testing::ExitedWithCode(30), "error 30.*channel 5.*x.dat");
+    EXPECT_EXIT(open_input(100, "x.dat"), ::testing::ExitedWithCode(30), "no such channel");
+}
+
+// The exit closes every open file first: what was written, an open record included, is there.
+TEST(FatalErrorDeathTest, OpenFilesAreCompletedBeforeTheExit) {
+    ScratchFile report("", false);
+    ScratchFile input("1 x\n");
+    EXPECT_EXIT(
+        {
+            open_output(CH_REPORT, report.path());
+            open_input(CH_INPUT, input.path());
+            write_fmt(CH_REPORT, "('FIRST')");
+            write_fmt(CH_REPORT, "('OPEN',$)");
+            int a = 0;
+            int b = 0;
+            read_list(CH_INPUT, a, b);
+        },
+        ::testing::ExitedWithCode(59), "value 'x' for item 2");
+    EXPECT_EQ(report.contents(), "FIRST\r\nOPEN\r\n");
+}
+
+TEST(FatalErrorDeathTest, StopEndsWithItsNumberAfterClosingTheFiles) {
+    ScratchFile report("", false);
+    EXPECT_EXIT(
+        {
+            open_output(CH_REPORT, report.path());
+            write_fmt(CH_REPORT, "('BEFORE THE STOP',$)");
+            stop_run(2);
+        },
+        ::testing::ExitedWithCode(2), "");
+    EXPECT_EQ(report.contents(), "BEFORE THE STOP\r\n");
+    EXPECT_EXIT(stop_run(0), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace korvan

@@ -1,0 +1,148 @@
+// The free-format read: values separated by blanks, tabs, commas, slashes and record ends, with
+// null values, repeat counts and quoted texts, taken from as many records as a read needs.
+#include <string>
+
+#include "engine/input/channel_table.h"
+#include "engine/input/characters.h"
+#include "engine/input/text_records.h"
+#include "engine/input/value_scan.h"
+
+namespace korvan {
+
+namespace {
+
+bool ends_value(char c) {
+    return is_blank(c) || c == ',' || c == '/';
+}
+
+bool is_quote(char c) {
+    return c == '\'' || c == '"';
+}
+
+// Moves to the next character that is not a blank, reading further records as needed: the end
+// of a record separates values as a blank does, and an empty record supplies nothing.
+void skip_to_value(int ch, Channel& c) {
+    for (;;) {
+        while (c.pos < c.record.size() && is_blank(c.record[c.pos])) ++c.pos;
+        if (c.pos < c.record.size()) return;
+        need_record(ch, c);
+    }
+}
+
+// A quoted text starting at the opening quote; a doubled quote stands for one. The text may go
+// on in the next record (the record end adds no character). After the closing quote the value
+// must end.
+std::string quoted_text(int ch, Channel& c) {
+    const char quote = c.record[c.pos++];
+    std::string text;
+    for (;;) {
+        if (c.pos >= c.record.size()) {
+            need_record(ch, c);
+            continue;
+        }
+        const char k = c.record[c.pos++];
+        if (k != quote) {
+            text.push_back(k);
+        } else if (c.pos < c.record.size() && c.record[c.pos] == quote) {
+            text.push_back(quote);
+            ++c.pos;
+        } else {
+            break;
+        }
+    }
+    if (c.pos < c.record.size() && !ends_value(c.record[c.pos])) {
+        fatal_io(ERR_SYNTAX, ch,
+                 "a quoted text is followed by '" + std::string(1, c.record[c.pos]) +
+                     "' instead of a separator");
+    }
+    return text;
+}
+
+// The value of one item, or the fatal error of its kind.
+void store(int ch, const ReadItem& item, std::size_t item_number, const std::string& value,
+           bool quoted) {
+    const char* kind = "";
+    int status = 0;
+    switch (item.kind()) {
+        case ReadItem::Kind::Text: {
+            char* place = item.text_place();
+            for (std::size_t i = 0; i < item.text_length(); ++i) {
+                place[i] = i < value.size() ? value[i] : ' ';
+            }
+            return;
+        }
+        case ReadItem::Kind::Int:
+            kind = "an integer";
+            status = quoted ? ERR_SYNTAX : scan_integer(value, *item.int_place());
+            break;
+        case ReadItem::Kind::Real:
+            kind = "a real";
+            status = quoted ? ERR_SYNTAX : scan_real(value, *item.real_place());
+            break;
+    }
+    if (status != 0) {
+        fatal_io(status, ch,
+                 "value " + std::string(quoted ? "\"" : "'") + value + (quoted ? "\"" : "'") +
+                     " for item " + std::to_string(item_number) + " (" + kind + ")");
+    }
+}
+
+}  // namespace
+
+void read_items(int ch, std::initializer_list<ReadItem> items) {
+    Channel& c = input_channel(ch);
+    need_record(ch, c);
+    const ReadItem* item = items.begin();
+    const ReadItem* const last = items.end();
+    // At the start of a read, and after a comma, a further comma gives a null value.
+    bool after_comma = true;
+    while (item != last) {
+        skip_to_value(ch, c);
+        const char k = c.record[c.pos];
+        if (k == ',') {
+            if (after_comma) ++item;
+            after_comma = true;
+            ++c.pos;
+            continue;
+        }
+        if (k == '/') break;
+        after_comma = false;
+
+        // r* (r null values) or r*c (r copies of c).
+        long repeat = 1;
+        std::size_t p = c.pos;
+        while (p < c.record.size() && is_digit(c.record[p])) ++p;
+        if (p > c.pos && p < c.record.size() && c.record[p] == '*') {
+            repeat = 0;
+            for (std::size_t i = c.pos; i < p; ++i) {
+                if (repeat < 1000000) repeat = repeat * 10 + (c.record[i] - '0');
+            }
+            if (repeat == 0) {
+                fatal_io(
+                    ERR_SYNTAX, ch,
+                    "a repeat count of zero in '" + c.record.substr(c.pos, p + 1 - c.pos) + "'");
+            }
+            c.pos = p + 1;
+            if (c.pos >= c.record.size() || ends_value(c.record[c.pos])) {
+                for (long r = 0; r < repeat && item != last; ++r) ++item;
+                continue;
+            }
+        }
+
+        std::string value;
+        const bool quoted = is_quote(c.record[c.pos]);
+        if (quoted) {
+            value = quoted_text(ch, c);
+        } else {
+            const std::size_t start = c.pos;
+            while (c.pos < c.record.size() && !ends_value(c.record[c.pos])) ++c.pos;
+            value = c.record.substr(start, c.pos - start);
+        }
+        for (long r = 0; r < repeat && item != last; ++r, ++item) {
+            store(ch, *item, static_cast<std::size_t>(item - items.begin()) + 1, value, quoted);
+        }
+    }
+    c.pos = c.record.size();  // the rest of the last record is skipped
+}
+
+}  // namespace korvan

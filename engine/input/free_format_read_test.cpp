@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/input/scratch_files_for_tests.h"
+#include "engine/input/text_records.h"
+
+namespace korvan {
+namespace {
+
+using testing_files::ScratchFile;
+
+constexpr int KEPT = -9;  // what an item holds before the read
+
+class FreeFormatReadTest : public ::testing::Test {
+  protected:
+    void TearDown() override { close_all_channels(); }
+    // Opens a file of the given text on the input channel.
+    void input(std::string_view text) {
+        file_ = std::make_unique<ScratchFile>(text);
+        open_input(CH_INPUT, file_->path());
+    }
+    std::unique_ptr<ScratchFile> file_;
+};
+
+struct ThreeIntegers {
+    const char* input;
+    int a, b, c;
+    int next;  // the value a further read of one integer takes
+};
+
+TEST_F(FreeFormatReadTest, SeparatorsNullValuesRepeatsAndSlash) {
+    const ThreeIntegers cases[] = {
+        {"1 2 3\n9\n", 1, 2, 3, 9},
+        {"1\t2 ,  3\n9\n", 1, 2, 3, 9},        // tabs, blanks around a comma
+        {"1,2,3,4,5\n9\n", 1, 2, 3, 9},        // the rest of the record is skipped
+        {"1,,3\n9\n", 1, KEPT, 3, 9},          // null value
+        {",2,3\n9\n", KEPT, 2, 3, 9},          // a comma at the start of the read
+        {",,\n3\n9\n", KEPT, KEPT, 3, 9},      // the record end after a comma is no value
+        {"1,\n2,3\n9\n", 1, 2, 3, 9},          //
+        {"1 , , 3\n9\n", 1, KEPT, 3, 9},       //
+        {"2*7 /\n9\n", 7, 7, KEPT, 9},         // r*c, then a slash
+        {"3*\n9\n", KEPT, KEPT, KEPT, 9},      // r*: r null values
+        {"2*,5\n9\n", KEPT, KEPT, 5, 9},       //
+        {"1, 2*\n9\n", 1, KEPT, KEPT, 9},      //
+        {"5*4\n9\n", 4, 4, 4, 9},              // more copies than items
+        {"1 / 2\n3\n9\n", 1, KEPT, KEPT, 3},   // a slash skips the rest of its record
+        {"/\n9\n", KEPT, KEPT, KEPT, 9},       //
+        {"1,2/\n9\n", 1, 2, KEPT, 9},          //
+        {"1\n\n   \n2 3 4\n9\n", 1, 2, 3, 9},  // empty records supply nothing
+        {"1,2\n3 4\n9\n", 1, 2, 3, 9},         // a read spans records
+        {"1 2\r\n3\r\n9\r\n", 1, 2, 3, 9},     // CR LF record ends
+        {"-1 +2 007\n9", -1, 2, 7, 9},         // a last record without its line end
+    };
+    for (const ThreeIntegers& c : cases) {
+        SCOPED_TRACE(c.input);
+        input(c.input);
+        int a = KEPT, b = KEPT, d = KEPT, next = KEPT;
+        read_list(CH_INPUT, a, b, d);
+        read_list(CH_INPUT, next);
+        EXPECT_EQ(a, c.a);
+        EXPECT_EQ(b, c.b);
+        EXPECT_EQ(d, c.c);
+        EXPECT_EQ(next, c.next);
+        close_channel(CH_INPUT);
+    }
+}
+
+TEST_F(FreeFormatReadTest, ReadOfTwoFromARecordOfOneTakesTheNextRecord) {
+    input("10\n20 30\n40\n");
+    int a = 0, b = 0, c = 0;
+    read_list(CH_INPUT, a, b);
+    read_list(CH_INPUT, c);
+    EXPECT_EQ(a, 10);
+    EXPECT_EQ(b, 20);
+    EXPECT_EQ(c, 40);
+    EXPECT_EQ(records_read(CH_INPUT), 3);
+}
+
+TEST_F(FreeFormatReadTest, RealsWithTheirExponentForms) {
+    input("1.5E3 1.5D3 1.5+3 -2.5Q-1 .5 7\nINF -Infinity nan\n");
+    double v[6] = {};
+    read_list(CH_INPUT, v[0], v[1], v[2], v[3], v[4], v[5]);
+    EXPECT_EQ(v[0], 1500.0);
+    EXPECT_EQ(v[1], 1500.0);
+    EXPECT_EQ(v[2], 1500.0);
+    EXPECT_EQ(v[3], -0.25);
+    EXPECT_EQ(v[4], 0.5);
+    EXPECT_EQ(v[5], 7.0);
+    double inf = 0.0, minus_inf = 0.0, nan = 0.0;
+    read_list(CH_INPUT, inf, minus_inf, nan);
+    EXPECT_EQ(inf, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(minus_inf, -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(nan));
+}
+
+TEST_F(FreeFormatReadTest, MixedItemsWithCopiesOfOneValue) {
+    input("2*3 , 4.5\n");
+    int i = 0;
+    double x = 0.0, y = 0.0;
+    read_list(CH_INPUT, i, x, y);
+    EXPECT_EQ(i, 3);
+    EXPECT_EQ(x, 3.0);
+    EXPECT_EQ(y, 4.5);
+}
+
+TEST_F(FreeFormatReadTest, QuotedAndUnquotedTexts) {
+    input("'AB''C' \"X\"\"Y\" plain,'' 2*'Q R'\nABC/DEF\n");
+    FixedText<6> a, b, c, d, e, f, g("KEEP"), h;
+    read_list(CH_INPUT, a, b, c, d, e, f);
+    EXPECT_EQ(a.view(), "AB'C  ");
+    EXPECT_EQ(b.view(), "X\"Y   ");
+    EXPECT_EQ(c.view(), "plain ");
+    EXPECT_EQ(d.view(), "      ");  // an empty quoted text
+    EXPECT_EQ(e.view(), "Q R   ");
+    EXPECT_EQ(f.view(), "Q R   ");
+    read_list(CH_INPUT, h, g);  // an unquoted text ends at a slash
+    EXPECT_EQ(h.view(), "ABC   ");
+    EXPECT_EQ(g.view(), "KEEP  ");
+}
+
+TEST_F(FreeFormatReadTest, QuotedTextGoesOnInTheNextRecord) {
+    input("'ABC\nDEF' 7\n8\n");
+    FixedText<8> t;
+    int i = 0, j = 0;
+    read_list(CH_INPUT, t, i);
+    read_list(CH_INPUT, j);
+    EXPECT_EQ(t.view(), "ABCDEF  ");
+    EXPECT_EQ(i, 7);
+    EXPECT_EQ(j, 8);
+}
+
+TEST_F(FreeFormatReadTest, TextsArePaddedOrCutToTheirLength) {
+    input("'ABCDEFGH' XY\n");
+    FixedText<4> longer, shorter;
+    read_list(CH_INPUT, longer, shorter);
+    EXPECT_EQ(longer.view(), "ABCD");
+    EXPECT_EQ(shorter.view(), "XY  ");
+}
+
+TEST_F(FreeFormatReadTest, AReadWithoutItemsSkipsOneRecord) {
+    input("1 2 3\n4\n");
+    int v = 0;
+    read_list(CH_INPUT);
+    read_list(CH_INPUT, v);
+    EXPECT_EQ(v, 4);
+}
+
+TEST_F(FreeFormatReadTest, AMissingInputFileIsCreatedEmpty) {
+    ScratchFile missing("", false);
+    ASSERT_FALSE(missing.exists());
+    open_input(CH_INPUT, missing.path() + "   ");  // trailing blanks of a name are dropped
+    EXPECT_TRUE(missing.exists());
+    EXPECT_EQ(channel_file(CH_INPUT), missing.path());
+    FixedText<4> t("KEEP");
+    EXPECT_LT(read_text_status(CH_INPUT, t, 4), 0);
+    EXPECT_EQ(t.view(), "KEEP");
+}
+
+using FreeFormatReadDeathTest = FreeFormatReadTest;
+
+TEST_F(FreeFormatReadDeathTest, EndOfFileBeforeAllItemsAreFilled) {
+    input("1 2\n\n");
+    int a = 0, b = 0, c = 0;
+    EXPECT_EXIT(read_list(CH_INPUT, a, b, c), ::testing::ExitedWithCode(24),
+                "korvan: error 24: end of file during a read on channel 5, file '.*', after "
+                "record 2");
+}
+
+TEST_F(FreeFormatReadDeathTest, EndOfFileInsideAQuotedText) {
+    input("'OPEN\n");
+    FixedText<8> t;
+    EXPECT_EXIT(read_list(CH_INPUT, t), ::testing::ExitedWithCode(24), "error 24");
+}
+
+// Syntax errors (59): values that are no number of any form. Conversion errors (64): numbers
+// that their item cannot hold.
+TEST_F(FreeFormatReadDeathTest, MalformedAndUnconvertibleValues) {
+    struct Case {
+        const char* input;
+        int error;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1 abc 3\n", 59,
+         "error 59: a free-format value has the wrong form on channel 5, file '.*', record 1: "
+         "value 'abc' for item 2 \\(an integer\\)"},
+        {"\n\n1.2.3\n", 59, "error 59.*record 3: value '1.2.3' for item 1"},
+        {"'12' 1 1\n", 59, "error 59.*for item 1 \\(an integer\\)"},
+        {"0*1 1 1\n", 59, "error 59.*repeat count of zero"},
+        {"1 3.0 3\n", 64,
+         "error 64: an input value cannot be converted to its item on channel 5, file '.*', "
+         "record 1: value '3.0' for item 2 \\(an integer\\)"},
+        {"2147483648 1 1\n", 64, "error 64.*'2147483648'"},
+    };
+    for (const Case& c : cases) {
+        input(c.input);
+        int a = 0, b = 0, d = 0;
+        EXPECT_EXIT(read_list(CH_INPUT, a, b, d), ::testing::ExitedWithCode(c.error), c.message);
+        close_channel(CH_INPUT);
+    }
+    input("1.2.3 1e400\n");
+    double x = 0.0, y = 0.0;
+    EXPECT_EXIT(read_list(CH_INPUT, x, y), ::testing::ExitedWithCode(59), "'1.2.3'.*\\(a real\\)");
+    close_channel(CH_INPUT);
+    input("1 1e400\n");
+    EXPECT_EXIT(read_list(CH_INPUT, x, y), ::testing::ExitedWithCode(64), "'1e400' for item 2");
+    close_channel(CH_INPUT);
+    input("'AB'C\n");
+    FixedText<4> t;
+    EXPECT_EXIT(read_list(CH_INPUT, t), ::testing::ExitedWithCode(59),
+                "quoted text is followed by 'C'");
+}
+
+TEST(FreeFormatReadDeathTest2, ReadOnAChannelThatIsNotOpen) {
+    int v = 0;
+    EXPECT_EXIT(read_list(47, v), ::testing::ExitedWithCode(39),
+                "error 39: a read failed on channel 47.*not open for reading");
+}
+
+}  // namespace
+}  // namespace korvan

@@ -1,0 +1,51 @@
+// Layouts of the fixed-layout write in parsed form, parsed once per distinct layout text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvan {
+
+enum class LayoutKind {
+    Literal,    // text copied as it stands
+    Blanks,     // nX
+    EndRecord,  // / (count slashes)
+    Text,       // Aw, A (w < 0)
+    Integer,    // Iw, Iw.m (d = m, or -1)
+    Fixed,      // Fw.d
+    Exponent,   // Ew.d, Dw.d (letter E or D)
+    Logical,    // Lw
+    Scale,      // kP (count = k)
+    Group,      // n( ... )
+};
+
+struct LayoutItem {
+    LayoutKind kind = LayoutKind::Literal;
+    int count = 1;  // repeat count; n of nX and of n slashes; k of kP
+    int w = -1;
+    int d = -1;
+    char letter = 'E';
+    std::string text;               // the literal
+    std::vector<LayoutItem> group;  // the items of a group
+};
+
+struct Layout {
+    std::vector<LayoutItem> items;
+    std::size_t restart = 0;  // where values left at the end of the layout start again
+    bool stay = false;        // the stay-on-the-line mark: the last record is left open
+    std::string error;        // why the layout text is malformed (empty when it is sound)
+};
+
+// Parses a layout text: items separated by commas, blanks outside literals ignored, letters in
+// either case, an optional outer pair of parentheses.
+Layout parse_layout(std::string_view text);
+
+// The parsed layout of a text, parsed on first use and kept for the rest of the process.
+const Layout& parsed_layout(std::string_view text);
+
+// The item as a layout writes it (F10.3, 2I5, ...), for messages.
+std::string item_code(const LayoutItem& item);
+
+}  // namespace korvan

@@ -1,0 +1,164 @@
+// The fixed-layout write: a parsed layout run over a list of values into records.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/input/channel_table.h"
+#include "engine/input/layout_parse.h"
+#include "engine/input/number_fields.h"
+#include "engine/input/text_records.h"
+
+namespace korvan {
+
+namespace {
+
+class LayoutRun {
+  public:
+    LayoutRun(int ch, std::string_view layout_text, std::initializer_list<Value> values,
+              OpenRecord& record, std::vector<std::string>& finished)
+        : ch_(ch),
+          text_(layout_text),
+          layout_(parsed_layout(layout_text)),
+          values_(values),
+          record_(record),
+          finished_(finished) {}
+
+    void run() {
+        if (!layout_.error.empty()) {
+            fatal_io(ERR_WRITE, ch_, "malformed layout " + quoted() + ": " + layout_.error);
+        }
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t used_before = next_;
+            if (!items(layout_.items, from)) break;  // stopped at an item without value
+            if (next_ == values_.size()) break;      // the layout ended with the values
+            if (next_ == used_before) {
+                fatal_io(
+                    ERR_WRITE, ch_,
+                    "layout " + quoted() + " has no item for value " + std::to_string(next_ + 1));
+            }
+            // Values remain: a new record, from the last top-level group on.
+            record_.end(finished_);
+            from = layout_.restart;
+        }
+        if (layout_.stay) {
+            record_.open = true;
+        } else {
+            record_.end(finished_);
+        }
+    }
+
+  private:
+    std::string quoted() const { return "'" + std::string(text_) + "'"; }
+
+    // The items from `from` on; false when a value item finds no value left.
+    bool items(const std::vector<LayoutItem>& list, std::size_t from) {
+        for (std::size_t i = from; i < list.size(); ++i) {
+            if (!item(list[i])) return false;
+        }
+        return true;
+    }
+
+    bool item(const LayoutItem& it) {
+        switch (it.kind) {
+            case LayoutKind::Literal:
+                record_.put(it.text);
+                return true;
+            case LayoutKind::Blanks:
+                record_.skip(it.count);
+                return true;
+            case LayoutKind::EndRecord:
+                for (int n = 0; n < it.count; ++n) record_.end(finished_);
+                return true;
+            case LayoutKind::Scale:
+                scale_ = it.count;
+                return true;
+            case LayoutKind::Group:
+                for (int n = 0; n < it.count; ++n) {
+                    if (!items(it.group, 0)) return false;
+                }
+                return true;
+            default:
+                for (int n = 0; n < it.count; ++n) {
+                    if (next_ == values_.size()) return false;
+                    field(it, values_.begin()[next_]);
+                    ++next_;
+                }
+                return true;
+        }
+    }
+
+    [[noreturn]] void mismatch(const LayoutItem& it, const Value& v) const {
+        static constexpr const char* kinds[] = {"an integer", "a real", "a text", "a logical"};
+        fatal_io(ERR_WRITE, ch_,
+                 "layout " + quoted() + ": item " + item_code(it) + " given " +
+                     kinds[static_cast<int>(v.kind())] + " for value " + std::to_string(next_ + 1));
+    }
+
+    void field(const LayoutItem& it, const Value& v) {
+        std::string& out = scratch_;
+        out.clear();
+        switch (it.kind) {
+            case LayoutKind::Text:
+                if (v.kind() == Value::Kind::Text) {
+                    put_text_field(out, v.as_text(), it.w);
+                } else if (v.kind() == Value::Kind::Real) {
+                    // A double written as text gives its eight bytes as characters.
+                    char bytes[sizeof(double)];
+                    const double x = v.as_real();
+                    std::memcpy(bytes, &x, sizeof bytes);
+                    put_text_field(out, std::string_view(bytes, sizeof bytes), it.w);
+                } else {
+                    mismatch(it, v);
+                }
+                break;
+            case LayoutKind::Integer:
+                if (v.kind() != Value::Kind::Int) mismatch(it, v);
+                put_integer_field(out, v.as_int(), it.w, it.d);
+                break;
+            case LayoutKind::Fixed:
+                if (v.kind() != Value::Kind::Real) mismatch(it, v);
+                put_fixed_field(out, v.as_real(), it.w, it.d);
+                break;
+            case LayoutKind::Exponent:
+                if (v.kind() != Value::Kind::Real) mismatch(it, v);
+                put_exponent_field(out, v.as_real(), it.w, it.d, scale_, it.letter);
+                break;
+            case LayoutKind::Logical:
+                if (v.kind() != Value::Kind::Logical) mismatch(it, v);
+                put_logical_field(out, v.as_logical(), it.w);
+                break;
+            default:
+                break;
+        }
+        record_.put(out);
+    }
+
+    int ch_;
+    std::string_view text_;
+    const Layout& layout_;
+    std::initializer_list<Value> values_;
+    OpenRecord& record_;
+    std::vector<std::string>& finished_;
+    std::size_t next_ = 0;
+    int scale_ = 0;
+    std::string scratch_;
+};
+
+}  // namespace
+
+void write_fmt(int ch, std::string_view layout, std::initializer_list<Value> values) {
+    Channel& c = output_channel(ch);
+    std::vector<std::string> finished;
+    LayoutRun(ch, layout, values, c.open_record, finished).run();
+    put_records(ch, c, finished);
+}
+
+std::string format_records(std::string_view layout, std::initializer_list<Value> values) {
+    OpenRecord record;
+    std::vector<std::string> finished;
+    LayoutRun(-1, layout, values, record, finished).run();
+    return joined_records(finished, record);
+}
+
+}  // namespace korvan

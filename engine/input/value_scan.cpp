@@ -1,0 +1,138 @@
+// Integer and real values of the free-format read, correctly rounded to double precision.
+#include "engine/input/value_scan.h"
+
+#include <charconv>
+#include <limits>
+#include <string>
+
+#include "engine/input/characters.h"
+#include "engine/input/text_records.h"
+
+namespace korvan {
+
+namespace {
+
+bool same_word(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (upper(text[i]) != word[i]) return false;
+    }
+    return true;
+}
+
+// Decimal exponent of the leading digit of digits[0..) with the point after `before_point`
+// digits, scaled by 10**exp10; for a value that did not fit double precision this tells an
+// underflow (negative) from an overflow.
+long leading_order(std::string_view digits, long before_point, long exp10) {
+    long first = 0;
+    while (first < static_cast<long>(digits.size()) &&
+           digits[static_cast<std::size_t>(first)] == '0')
+        ++first;
+    return before_point - first - 1 + exp10;
+}
+
+}  // namespace
+
+int scan_integer(std::string_view text, int& v) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t first_digit = i;
+    while (i < text.size() && is_digit(text[i])) ++i;
+    if (i == first_digit || i != text.size()) {
+        double real = 0.0;
+        return scan_real(text, real) == 0 ? ERR_CONVERSION : ERR_SYNTAX;
+    }
+    // from_chars takes a minus sign but no plus sign.
+    std::string_view number = text[0] == '+' ? text.substr(1) : text;
+    long long wide = 0;
+    const auto r = std::from_chars(number.data(), number.data() + number.size(), wide);
+    if (r.ec != std::errc() || wide < std::numeric_limits<int>::min() ||
+        wide > std::numeric_limits<int>::max()) {
+        return ERR_CONVERSION;
+    }
+    v = static_cast<int>(wide);
+    return 0;
+}
+
+int scan_real(std::string_view text, double& v) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::string_view word = text.substr(i);
+    if (same_word(word, "INF") || same_word(word, "INFINITY")) {
+        v = negative ? -std::numeric_limits<double>::infinity()
+                     : std::numeric_limits<double>::infinity();
+        return 0;
+    }
+    if (same_word(word, "NAN")) {
+        v = std::numeric_limits<double>::quiet_NaN();
+        return 0;
+    }
+
+    // The number is rewritten as [-]digits[.digits]e[sign]digits for from_chars.
+    std::string number;
+    number.reserve(text.size() + 2);
+    if (negative) number.push_back('-');
+    std::string digits;  // the mantissa digits without the point, for the range check
+    long before_point = 0;
+    while (i < text.size() && is_digit(text[i])) {
+        digits.push_back(text[i]);
+        ++i;
+        ++before_point;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && is_digit(text[i])) {
+            digits.push_back(text[i]);
+            ++i;
+        }
+    }
+    if (digits.empty()) return ERR_SYNTAX;
+    number.append(digits, 0, static_cast<std::size_t>(before_point));
+    number.push_back('.');
+    number.append(digits, static_cast<std::size_t>(before_point));
+
+    long exp10 = 0;
+    if (i < text.size()) {
+        const char letter = upper(text[i]);
+        if (letter == 'E' || letter == 'D' || letter == 'Q') {
+            ++i;
+        } else if (text[i] != '+' && text[i] != '-') {
+            return ERR_SYNTAX;
+        }
+        bool exp_negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            exp_negative = text[i] == '-';
+            ++i;
+        }
+        const std::size_t first_exp_digit = i;
+        while (i < text.size() && is_digit(text[i])) {
+            // Held well inside the range of long; beyond a million the value is out of range
+            // whatever its mantissa.
+            if (exp10 < 1000000) exp10 = exp10 * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (i == first_exp_digit || i != text.size()) return ERR_SYNTAX;
+        if (exp_negative) exp10 = -exp10;
+        number.push_back('e');
+        number += std::to_string(exp10);
+    }
+
+    double value = 0.0;
+    const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (leading_order(digits, before_point, exp10) < 0) {
+            v = negative ? -0.0 : 0.0;  // below the smallest subnormal
+            return 0;
+        }
+        return ERR_CONVERSION;
+    }
+    if (r.ec != std::errc() || r.ptr != number.data() + number.size()) return ERR_SYNTAX;
+    v = value;
+    return 0;
+}
+
+}  // namespace korvan
