@@ -1,0 +1,156 @@
+#include "engine/wall/section_properties.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace korvan {
+namespace {
+
+using T = SectionTables;
+
+// One row of the equivalent-diameter rule: the codes of section 1 and the value it takes.
+struct EqdiamCase {
+    std::string name;
+    int iprop;
+    int itaper;
+    int ishape;
+    int nltype;
+    int embedded;  // NLSECI column 2
+    int family;    // NLSECI column 4
+    double casing_diameter;
+    double casing_thickness;
+    std::optional<double> expected;
+};
+
+// Distinct values in every column that the rule may choose from.
+constexpr double PROP1 = 11.0;
+constexpr double PROP3 = 13.0;
+constexpr double NLR1 = 21.0;
+constexpr double NLR3 = 23.0;
+constexpr double NLR10 = 30.0;
+
+class EquivalentDiameter : public ::testing::TestWithParam<EqdiamCase> {};
+
+TEST_P(EquivalentDiameter, TakesTheColumnOfTheSectionKind) {
+    const EqdiamCase& c = GetParam();
+    auto t = std::make_unique<SectionTables>();
+    t->SECHDR[1][T::IPROP] = c.iprop;
+    t->SECHDR[1][T::ITAPER] = c.itaper;
+    t->SECHDR[1][T::ISHAPE] = c.ishape;
+    t->SECPROP[1][1] = PROP1;
+    t->SECPROP[1][3] = PROP3;
+    t->NLSECI[1][T::NLTYPE] = c.nltype;
+    t->NLSECI[1][2] = c.embedded;
+    t->NLSECI[1][4] = c.family;
+    t->NLSECR[1][1] = NLR1;
+    t->NLSECR[1][3] = NLR3;
+    t->NLSECR[1][8] = c.casing_diameter;
+    t->NLSECR[1][9] = c.casing_thickness;
+    t->NLSECR[1][10] = NLR10;
+    EXPECT_EQ(equivalent_diameter(*t, 1), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRow, EquivalentDiameter,
+    ::testing::Values(
+        // Elastic sections.
+        EqdiamCase{"TaperedSheetPile", 0, 1, 6, 0, 0, 0, 0, 0, PROP1},
+        EqdiamCase{"NegativeTaperOtherShape", 0, -1, 9, 0, 0, 0, 0, 0, PROP1},
+        EqdiamCase{"UniformGeneral", 0, 0, 0, 0, 0, 0, 0, 0, PROP1},
+        EqdiamCase{"UniformAisc", 0, 0, 5, 0, 0, 0, 0, 0, PROP1},
+        EqdiamCase{"UniformSheetPileWidth", 0, 0, 6, 0, 0, 0, 0, 0, PROP3},
+        EqdiamCase{"UniformOtherShape", 0, 0, 7, 0, 0, 0, 0, 0, std::nullopt},
+        EqdiamCase{"UniformNegativeShape", 0, 0, -1, 0, 0, 0, 0, 0, std::nullopt},
+        // Nonlinear sections.
+        EqdiamCase{"Type1", 1, 0, 0, 1, 0, 0, 0, 0, PROP1},
+        EqdiamCase{"Type5", 1, 0, 0, 5, 0, 0, 0, 0, PROP1},
+        EqdiamCase{"Type6", 1, 0, 0, 6, 0, 0, 0, 0, PROP1},
+        EqdiamCase{"Type10", 2, 0, 0, 10, 0, 0, 0, 0, PROP1},
+        EqdiamCase{"Type2", 1, 0, 0, 2, 0, 0, 0, 0, NLR3},
+        EqdiamCase{"Type4", 1, 0, 0, 4, 0, 0, 0, 0, NLR3},
+        EqdiamCase{"Type3Casing", 1, 0, 0, 3, 0, 0, 40.0, 0.5, 40.0},
+        EqdiamCase{"Type3CasingWithoutThickness", 1, 0, 0, 3, 0, 0, 40.0, 0.0, NLR3},
+        EqdiamCase{"Type3EmbeddedPipeKeepsCasing", 1, 0, 0, 3, 1, 0, 40.0, 0.5, 40.0},
+        EqdiamCase{"Type3EmbeddedIH", 1, 0, 0, 3, 2, 0, 40.0, 0.5, NLR1},
+        EqdiamCase{"Type3EmbeddedAiscPipe", 1, 0, 0, 3, 3, 12, 40.0, 0.5, NLR10},
+        EqdiamCase{"Type3EmbeddedAiscHss", 1, 0, 0, 3, 3, 11, 0, 0, NLR1},
+        EqdiamCase{"Type3EmbeddedOtherKeepsConcrete", 1, 0, 0, 3, 4, 0, 0, 0, NLR3},
+        EqdiamCase{"Type7", 1, 0, 0, 7, 0, 0, 0, 0, NLR10},
+        EqdiamCase{"Type8", 1, 0, 0, 8, 0, 0, 0, 0, NLR1},
+        EqdiamCase{"Type9Pipe", 1, 0, 0, 9, 0, 12, 0, 0, NLR10},
+        EqdiamCase{"Type9Flanged", 1, 0, 0, 9, 0, 11, 0, 0, NLR1},
+        EqdiamCase{"Type0", 1, 0, 0, 0, 0, 0, 0, 0, std::nullopt},
+        EqdiamCase{"Type11", 1, 0, 0, 11, 0, 0, 0, 0, std::nullopt}),
+    [](const ::testing::TestParamInfo<EqdiamCase>& info) { return info.param.name; });
+
+TEST(SectionInertia, SiDivisorIsTheSinglePrecisionTenToTheTwelfth) {
+    EXPECT_EQ(si_inertia_divisor(), 999999995904.0);
+    const double m4 = model_inertia(1.0E12, 2);
+    EXPECT_EQ(m4, 1.0E12 / 999999995904.0);
+    EXPECT_NEAR(m4, 1.0000000041, 1.0E-10);
+    EXPECT_EQ(model_inertia(1.0E12, 1), 1.0E12);
+    EXPECT_EQ(model_inertia(1.0E12, 3), 1.0E12);
+}
+
+TEST(SectionInertia, ElasticRowsTakeTopAndTaperedBottom) {
+    auto t = std::make_unique<SectionTables>();
+    SectionEI ei;
+    t->SECPROP[2][12] = 2.0E12;
+    t->SECPROP[2][17] = 200.0;
+    t->SECPROP[2][30] = 4.0E12;
+    t->SECPROP[2][35] = 210.0;
+    set_elastic_top(*t, ei, 2, 2);
+    EXPECT_EQ(ei.IT[2], 2.0E12 / 999999995904.0);
+    EXPECT_EQ(ei.IB[2], ei.IT[2]);
+    EXPECT_EQ(ei.ET[2], 200.0);
+    EXPECT_EQ(ei.EB[2], 200.0);
+    set_tapered_bottom(*t, ei, 2, 2);
+    EXPECT_EQ(ei.IB[2], 4.0E12 / 999999995904.0);
+    EXPECT_EQ(ei.EB[2], 210.0);
+}
+
+TEST(SectionBottom, UniformCopiesEighteenColumnsAndTheFurtherValue) {
+    auto t = std::make_unique<SectionTables>();
+    for (int j = 1; j <= 18; ++j) t->SECPROP[1][j] = j;
+    t->SECPROP[1][37] = 99.0;
+    t->SECPROP[1][38] = 38.0;
+    copy_uniform_bottom(*t, 1);
+    for (int j = 1; j <= 18; ++j) EXPECT_EQ(t->SECPROP[1][j + 18], j) << j;
+    EXPECT_EQ(t->SECPROP[1][39], 38.0);
+}
+
+TEST(SectionBottom, NonlinearCopiesOnlyTheColumnsOfRecordN0) {
+    auto t = std::make_unique<SectionTables>();
+    for (int j = 1; j <= 18; ++j) t->SECPROP[1][j] = j;
+    t->SECPROP[1][38] = 38.0;
+    copy_nonlinear_bottom(*t, 1);
+    for (int j = 1; j <= 18; ++j) {
+        const bool copied = j == 1 || j == 10 || j == 11 || j == 12 || (j >= 14 && j <= 17);
+        EXPECT_EQ(t->SECPROP[1][j + 18], copied ? j : 0.0) << j;
+    }
+    EXPECT_EQ(t->SECPROP[1][39], 38.0);
+}
+
+TEST(SectionCounts, SplitNonlinearSectionsByTypeTen) {
+    auto t = std::make_unique<SectionTables>();
+    // 1 elastic, 2 nonlinear type 10, 3 nonlinear (IPROP 2) type 1, 4 nonlinear type 10 with
+    // IPROP 2; section 5 lies beyond the count.
+    t->SECHDR[2][T::IPROP] = 1;
+    t->NLSECI[2][T::NLTYPE] = 10;
+    t->SECHDR[3][T::IPROP] = 2;
+    t->NLSECI[3][T::NLTYPE] = 1;
+    t->SECHDR[4][T::IPROP] = 2;
+    t->NLSECI[4][T::NLTYPE] = 10;
+    t->SECHDR[5][T::IPROP] = 1;
+    count_sections(*t, 4);
+    EXPECT_EQ(t->NUM_ELASTIC, 1);
+    EXPECT_EQ(t->NUM_NONLINEAR, 3);
+    EXPECT_EQ(t->NUM_NL_USER, 2);
+    EXPECT_EQ(t->NUM_NL_OTHER, 1);
+}
+
+}  // namespace
+}  // namespace korvan
