@@ -89,6 +89,8 @@ void store(int ch, const ReadItem& item, std::size_t item_number, const std::str
 
 }  // namespace
 
+// Record: any free-format record of the input data file, of an exchange file read back, or
+// line 4 of the run file; one read takes as many records as its items need.
 void read_items(int ch, std::initializer_list<ReadItem> items) {
     Channel& c = input_channel(ch);
     need_record(ch, c);
