@@ -1,0 +1,62 @@
+// The station table through the whole engine: a table row that the wall cannot take ends the run
+// with its message and "END OF ANALYSIS", in a fresh process through the host.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e_harness.h"
+
+namespace korvan_e2e {
+namespace {
+
+// One SI problem of 10 increments of 1 m with one wall section (cross section 1, none read) and
+// the given load rows, then no stiffness rows.
+std::string problem_with_loads(const std::vector<std::string>& load_records) {
+    std::string s =
+        "TABLE 4 CHECKS\r\n"
+        "2 0 1 0 0 0 0 0 1 0 0 0 0 0 0\r\n"
+        "10 1.0 5.0 0.001 0.0 1.0 10.0 50 0 0 0\r\n"
+        "0.0 10.0 1\r\n";
+    for (const std::string& r : load_records) s += r + "\r\n";
+    s += "0\r\n0\r\n";
+    return s;
+}
+
+std::vector<std::string> last_records(const std::string& text, std::size_t n) {
+    const std::vector<std::string> all = records(text);
+    if (all.size() < n) return all;
+    return std::vector<std::string>(all.end() - static_cast<long>(n), all.end());
+}
+
+const std::string kZero = " 0.000E+00";
+
+TEST(StationTable, LoadRowFarBelowTheWallEndsTheRun) {
+    RunResult r = run_input("row_below_wall", problem_with_loads({"1", "1 4 900 1.0 0 0"}));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<std::string> expected = {
+        "        4 900  0 " + kZero + " 1.000E+00" + kZero + kZero + kZero + kZero,
+        "",
+        "",
+        "     ERROR STOP -- TABLE 4 STATIONS           4 TO         900 OUTSIDE STATIONS -3 TO   "
+        "13",
+        "",
+        "",
+        "     END OF ANALYSIS                             ",
+    };
+    EXPECT_EQ(last_records(r.report, expected.size()), expected);
+}
+
+TEST(StationTable, LoadRowReachingTheStationBelowTheBottomFailsTheEndCheck) {
+    RunResult r = run_input("row_past_bottom", problem_with_loads({"1", "1 9 11 1.0 0 0"}));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<std::string> expected = {
+        "", "", "     ERROR -- NON-ZERO TABLE 4 DATA BEYOND END",
+        "", "", "     END OF ANALYSIS                             ",
+    };
+    EXPECT_EQ(last_records(r.report, expected.size()), expected);
+    EXPECT_NE(r.report.find("        9  11  0 " + kZero + " 1.000E+00"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvan_e2e
