@@ -51,9 +51,10 @@ inline std::string fixture(const std::string& name) {
 }
 
 // Runs the host on STEM.dat holding the given input text, in a directory of its own.
-inline RunResult run_input(const std::string& stem, const std::string& input) {
+inline RunResult run_input(const std::string& stem, const std::string& input,
+                           const std::string& case_dir = "") {
     RunResult r;
-    r.dir = fresh_dir(stem);
+    r.dir = fresh_dir(case_dir.empty() ? stem : case_dir);
     write_file(r.dir / (stem + ".dat"), input);
     const std::string cmd =
         std::string("'") + KORVAN_HOST + "' '" + (r.dir / (stem + ".dat")).string() + "' > '" +

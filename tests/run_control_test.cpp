@@ -36,7 +36,7 @@ TEST(RunControl, ThreeStagesWriteStageHeadingsAndBanners) {
 }
 
 TEST(RunControl, EveryRecordEndsInCarriageReturnLineFeed) {
-    RunResult r = run_input("crlf", fixture("three_stages.dat"));
+    RunResult r = run_input("three_stages", fixture("three_stages.dat"), "crlf");
     ASSERT_EQ(r.status, 0) << r.errors;
     for (const std::string* text : {&r.report, &r.monitor}) {
         ASSERT_FALSE(text->empty());
@@ -51,7 +51,7 @@ TEST(RunControl, InputRecordsMayEndInLineFeedAlone) {
     std::string lf;
     for (char c : input)
         if (c != '\r') lf += c;
-    RunResult r = run_input("lf_input", lf);
+    RunResult r = run_input("three_stages", lf, "lf_input");
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(masked(r.report), expected("three_stages.expected.out", r.dir));
 }
