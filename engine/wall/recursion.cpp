@@ -6,15 +6,16 @@ namespace korvan {
 
 void forward_elimination(int n, double h, const StationData& sd, const WorkLoads& wl,
                          const SpecCond& sc, RecursionCoeffs& rc) {
-    const double* F = sd.EI;
-    const double* R = sd.R;
-    const double* P = sd.P;
-    const double* T = sd.T;
-    const double* S = wl.SP;
-    const double* Q = wl.QP;
-    double* A = rc.A;
-    double* B = rc.B;
-    double* C = rc.C;
+    const double* __restrict F = sd.EI;
+    const double* __restrict R = sd.R;
+    const double* __restrict P = sd.P;
+    const double* __restrict T = sd.T;
+    const double* __restrict S = wl.SP;
+    const double* __restrict Q = wl.QP;
+    const int* __restrict K = sc.K;
+    double* __restrict A = rc.A;
+    double* __restrict B = rc.B;
+    double* __restrict C = rc.C;
 
     const double h2 = h + h;
     const double hsq = h * h;
@@ -35,6 +36,9 @@ void forward_elimination(int n, double h, const StationData& sd, const WorkLoads
     double g3 = 0.0;
     int m = 1;  // the specified condition that the next deflection or slope row takes
 
+    // The coefficients of the two rows before, carried from row to row.
+    double a2 = 0.0, b2 = 0.0, cc2 = 0.0;  // slot j-2
+    double a1 = 0.0, b1 = 0.0, cc1 = 0.0;  // slot j-1
     for (int j = 3; j <= n + 5; ++j) {
         const double a = F[j - 1] - hq * (R[j - 1] + h * P[j - 1]);
         const double b = -2.0 * (F[j - 1] + F[j]);
@@ -44,70 +48,92 @@ void forward_elimination(int n, double h, const StationData& sd, const WorkLoads
         const double e = F[j + 1] - hq * (R[j + 1] + h * P[j + 1]);
         const double rhs = hcube * Q[j] + hsq2 * (T[j + 1] - T[j - 1]);
 
-        const double bp = b + a * B[j - 2];
-        const double D = c + bp * B[j - 1] + a * C[j - 2];
+        const double bp = b + a * b2;
+        const double D = c + bp * b1 + a * cc2;
         const double G = D == 0.0 ? 0.0 : -1.0 / D;
-        C[j] = G * e;
-        B[j] = G * (d + bp * C[j - 1]);
-        A[j] = G * (bp * A[j - 1] + a * A[j - 2] - rhs);
+        double cj = G * e;
+        double bj = G * (d + bp * cc1);
+        double aj = G * (bp * a1 + a * a2 - rhs);
 
-        switch (sc.K[j]) {
+        switch (K[j]) {
             case 2:  // specified deflection
-                A[j] = sc.YSPEC[m];
-                B[j] = 0.0;
-                C[j] = 0.0;
+                aj = sc.YSPEC[m];
+                bj = 0.0;
+                cj = 0.0;
                 ++m;
                 break;
             case 4:  // the deflection of a condition that also fixes the slope
-                A[j] = sc.YSPEC[m];
-                B[j] = 0.0;
-                C[j] = 0.0;
+                aj = sc.YSPEC[m];
+                bj = 0.0;
+                cj = 0.0;
                 break;
             case 3:  // first row of a slope: (W(j+2) - W(j)) / 2h = slope
-                a3 = A[j];
-                b3 = B[j];
-                c3 = C[j];
+                a3 = aj;
+                b3 = bj;
+                c3 = cj;
                 g3 = G;
-                A[j] = -h2 * sc.SSPEC[m];
-                B[j] = 0.0;
-                C[j] = 1.0;
+                aj = -h2 * sc.SSPEC[m];
+                bj = 0.0;
+                cj = 1.0;
                 break;
             case 5: {  // last row of a slope: the equilibrium of the first row joins this one
-                const double x = (c3 - 1.0 + B[j - 1] * b3) * G / g3;
+                const double x = (c3 - 1.0 + b1 * b3) * G / g3;
                 const double g = 1.0 / (1.0 - x);
-                const double arow = A[j];
-                const double brow = B[j];
-                const double crow = C[j];
-                B[j] = g * (brow + C[j - 1] * b3 * G / g3);
-                C[j] = g * crow;
-                A[j] = g * (arow + (a3 + h2 * sc.SSPEC[m] + A[j - 1] * b3) * G / g3);
+                const double arow = aj;
+                const double brow = bj;
+                const double crow = cj;
+                bj = g * (brow + cc1 * b3 * G / g3);
+                cj = g * crow;
+                aj = g * (arow + (a3 + h2 * sc.SSPEC[m] + a1 * b3) * G / g3);
                 ++m;
                 break;
             }
             default:
                 break;
         }
+        A[j] = aj;
+        B[j] = bj;
+        C[j] = cj;
+        a2 = a1;
+        b2 = b1;
+        cc2 = cc1;
+        a1 = aj;
+        b1 = bj;
+        cc1 = cj;
     }
 }
 
 SweepCount back_substitution(int n, const RecursionCoeffs& rc, double ymax, double tol, double* W) {
-    const double* A = rc.A;
-    const double* B = rc.B;
-    const double* C = rc.C;
-    SweepCount count;
+    const double* __restrict A = rc.A;
+    const double* __restrict B = rc.B;
+    const double* __restrict C = rc.C;
+    int nexceed = 0;
+    int nchange = 0;
+    double maxchange = 0.0;
 
     W[n + 6] = 0.0;
     W[n + 7] = 0.0;
-    W[n + 5] = A[n + 5] + B[n + 5] * W[n + 6] + C[n + 5] * W[n + 7];
+    // The deflections of the two slots below, carried from row to row.
+    double w2 = 0.0;
+    double w1 = A[n + 5] + B[n + 5] * 0.0 + C[n + 5] * 0.0;
+    W[n + 5] = w1;
     for (int j = n + 4; j >= 4; --j) {
         const double old = W[j];
-        W[j] = A[j] + B[j] * W[j + 1] + C[j] * W[j + 2];
-        if (std::fabs(W[j]) > ymax) ++count.NEXCEED;
-        const double change = std::fabs(W[j] - old);
-        if (change > tol) ++count.NCHANGE;
-        if (change > count.MAXCHANGE) count.MAXCHANGE = change;
+        const double w = A[j] + B[j] * w1 + C[j] * w2;
+        W[j] = w;
+        if (std::fabs(w) > ymax) ++nexceed;
+        const double change = std::fabs(w - old);
+        if (change > tol) ++nchange;
+        if (change > maxchange) maxchange = change;
+        w2 = w1;
+        w1 = w;
     }
-    W[3] = A[3] + B[3] * W[4] + C[3] * W[5];
+    W[3] = A[3] + B[3] * w1 + C[3] * w2;
+
+    SweepCount count;
+    count.NEXCEED = nexceed;
+    count.NCHANGE = nchange;
+    count.MAXCHANGE = maxchange;
     return count;
 }
 

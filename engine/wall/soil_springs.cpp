@@ -2,18 +2,12 @@
 
 namespace korvan {
 
-SpringLine linearise_curve(const double* Y, const double* P, int npt, double y) {
+namespace {
+
+// The line through segment (k-1, k) at y.
+[[gnu::always_inline]] inline SpringLine line_on_segment(const double* Y, const double* P, int k,
+                                                         double y) {
     SpringLine line;
-    if (npt < 2) return line;
-    int k = npt;
-    if (npt > 2) {
-        for (int i = 2; i <= npt; ++i) {
-            if (y <= Y[i]) {
-                k = i;
-                break;
-            }
-        }
-    }
     if (Y[k] == Y[k - 1]) return line;
     line.s = -(P[k] - P[k - 1]) / (Y[k] - Y[k - 1]);
     line.icpt = P[k - 1] + line.s * Y[k - 1];
@@ -21,7 +15,35 @@ SpringLine linearise_curve(const double* Y, const double* P, int npt, double y) 
     return line;
 }
 
-namespace {
+// The segment of a curve whose deflections never decrease from point 2 on, stepping from the
+// segment k of the slot before: the first point from 2 upward with y <= Y(k), or the last.
+[[gnu::always_inline]] inline int step_segment(const double* Y, int npt, double y, int k) {
+    if (y <= Y[k]) {
+        while (k > 2 && y <= Y[k - 1]) --k;
+    } else {
+        while (k < npt && !(y <= Y[k])) ++k;
+    }
+    return k;
+}
+
+// The spring of curve c at y; k is the segment of the curve's last slot (0 before the first)
+// and becomes the segment of this one.
+[[gnu::always_inline]] inline SpringLine curve_spring(const PyCurveTable& curves,
+                                                      const CurveLines& lines, int c, double y,
+                                                      int& k) {
+    const int npt = curves.NPT[c];
+    if (npt < 2) return SpringLine{};
+    const double* Y = curves.Y[c];
+    const double* P = curves.P[c];
+    if (npt > 2 && !lines.ascending[c]) return linearise_curve(Y, P, npt, y);
+    k = npt == 2 ? 2 : step_segment(Y, npt, y, k >= 2 && k <= npt ? k : (npt + 2) / 2);
+    SpringLine line;
+    if (Y[k] == Y[k - 1]) return line;
+    line.s = lines.S[c][k];
+    line.icpt = lines.ICPT[c][k];
+    line.p = P[k - 1] - line.s * (y - Y[k - 1]);
+    return line;
+}
 
 // Adds one spring line with weight f to slot j.
 inline void add_spring(WorkLoads& wl, int j, double f, const SpringLine& line, double h) {
@@ -41,8 +63,40 @@ inline double range_weight(int j, int first, int last) {
 
 }  // namespace
 
-bool apply_soil_springs(int n, double h, int nc, const PyCurveTable& curves, const StationData& sd,
-                        const double* W, WorkLoads& wl) {
+SpringLine linearise_curve(const double* Y, const double* P, int npt, double y) {
+    if (npt < 2) return SpringLine{};
+    int k = npt;
+    if (npt > 2) {
+        for (int i = 2; i <= npt; ++i) {
+            if (y <= Y[i]) {
+                k = i;
+                break;
+            }
+        }
+    }
+    return line_on_segment(Y, P, k, y);
+}
+
+void prepare_curve_lines(int nc, const PyCurveTable& curves, CurveLines& lines) {
+    if (nc > MAX_PY_CURVES) nc = MAX_PY_CURVES;
+    for (int c = 1; c <= nc; ++c) {
+        const double* Y = curves.Y[c];
+        const double* P = curves.P[c];
+        const int npt = curves.NPT[c] < MAX_PY_POINTS ? curves.NPT[c] : MAX_PY_POINTS;
+        bool up = true;
+        for (int k = 2; k < npt && up; ++k) up = Y[k] <= Y[k + 1];
+        lines.ascending[c] = up;
+        for (int k = 2; k <= npt; ++k) {
+            const SpringLine line = line_on_segment(Y, P, k, 0.0);
+            lines.S[c][k] = line.s;
+            lines.ICPT[c][k] = line.icpt;
+        }
+    }
+}
+
+bool apply_soil_springs(int n, double h, int nc, const PyCurveTable& curves,
+                        const CurveLines& lines, const StationData& sd, const double* W,
+                        WorkLoads& wl) {
     for (int j = 3; j <= n + 5; ++j) {
         wl.QP[j] = sd.Q[j];
         wl.SP[j] = sd.S[j];
@@ -51,15 +105,17 @@ bool apply_soil_springs(int n, double h, int nc, const PyCurveTable& curves, con
     const int bottom = n + 4;  // slot of station n: no spring acts below it
     if (nc > MAX_PY_CURVES) nc = MAX_PY_CURVES;
 
+    // The segments of the first and the second curve of the pair at the last slot: a pair that
+    // starts at the second curve of the one before starts with its segment.
+    int k1 = 0;
+    int k2 = 0;
     int i = 1;
     while (i <= nc) {
         if (curves.CONTD[i] == 0) {
             // A single curve acts at its own slot alone.
             const int j = curves.FROM[i];
             if (j >= 3 && j <= bottom) {
-                const SpringLine line =
-                    linearise_curve(curves.Y[i], curves.P[i], curves.NPT[i], W[j]);
-                add_spring(wl, j, 1.0, line, h);
+                add_spring(wl, j, 1.0, curve_spring(curves, lines, i, W[j], k2), h);
             }
             ++i;
             continue;
@@ -75,13 +131,16 @@ bool apply_soil_springs(int n, double h, int nc, const PyCurveTable& curves, con
             const int end = last < bottom ? last : bottom;
             const double span = static_cast<double>(last - first);
             const int start = first < 3 ? 3 : first;
+            k1 = k2;
             for (int j = start; j <= end; ++j) {
-                const double t = static_cast<double>(j - first) / span;
+                // (j - first) / span, which is exactly 0 and 1 at the ends.
+                const double t = j == first  ? 0.0
+                                 : j == last ? 1.0
+                                             : static_cast<double>(j - first) / span;
                 const double u = 1.0 - t;
                 const double y = W[j];
-                const SpringLine l1 = linearise_curve(curves.Y[i], curves.P[i], curves.NPT[i], y);
-                const SpringLine l2 =
-                    linearise_curve(curves.Y[i2], curves.P[i2], curves.NPT[i2], y);
+                const SpringLine l1 = curve_spring(curves, lines, i, y, k1);
+                const SpringLine l2 = curve_spring(curves, lines, i2, y, k2);
                 SpringLine mix;
                 mix.s = u * l1.s + t * l2.s;
                 mix.icpt = u * l1.icpt + t * l2.icpt;

@@ -17,15 +17,28 @@ struct SpringLine {
     double p = 0.0;
 };
 
-// Linearises the npt points Y[1..npt], P[1..npt] (Y ascending) at y. The first and the last
-// segment extend beyond the curve; a segment of zero width, or a curve of fewer than two
-// points, gives no spring.
+// Linearises the npt points Y[1..npt], P[1..npt] at y on the segment (k-1, k) with k the first
+// point from 2 upward with y <= Y(k), or the last point: the first and the last segment extend
+// beyond the curve. A segment of zero width, or a curve of fewer than two points, gives no
+// spring.
 SpringLine linearise_curve(const double* Y, const double* P, int npt, double y);
+
+// What the solution finds once about its curves: which have deflections that never decrease
+// from their second point on (as the curves of the input and of the generator have), for which
+// the segment of a slot is found by stepping from the segment of the slot before; and the
+// stiffness and the load of every segment, which do not depend on the deflection.
+struct CurveLines {
+    bool ascending[MAX_PY_CURVES + 1] = {};
+    double S[MAX_PY_CURVES + 1][MAX_PY_POINTS + 1] = {};
+    double ICPT[MAX_PY_CURVES + 1][MAX_PY_POINTS + 1] = {};
+};
+void prepare_curve_lines(int nc, const PyCurveTable& curves, CurveLines& lines);
 
 // Q' = Q and S' = S at slots 3 to n+5, p = 0, then the springs of the nc curves at the
 // deflections W of the previous solve, for a wall of n increments h. False when a pair of
 // curves runs backwards (its last slot above its first): the run cannot go on.
-bool apply_soil_springs(int n, double h, int nc, const PyCurveTable& curves, const StationData& sd,
-                        const double* W, WorkLoads& wl);
+bool apply_soil_springs(int n, double h, int nc, const PyCurveTable& curves,
+                        const CurveLines& lines, const StationData& sd, const double* W,
+                        WorkLoads& wl);
 
 }  // namespace korvan

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <random>
 
 namespace korvan {
 namespace {
@@ -70,7 +72,9 @@ struct Springs {
     }
     bool apply(double y) {
         for (double& w : W) w = y;
-        return apply_soil_springs(N, H, nc, *curves, *sd, W, *wl);
+        auto lines = std::make_unique<CurveLines>();
+        prepare_curve_lines(nc, *curves, *lines);
+        return apply_soil_springs(N, H, nc, *curves, *lines, *sd, W, *wl);
     }
 };
 
@@ -146,6 +150,49 @@ TEST(SoilSprings, PairRunningBackwardsCannotBeApplied) {
     sp.add(20, 2.0, 1);
     sp.add(10, 4.0, 1);
     EXPECT_FALSE(sp.apply(0.0));
+}
+
+}  // namespace
+}  // namespace korvan
+
+namespace korvan {
+namespace {
+
+// The segment a slot takes is found by stepping from the segment of the slot before and the
+// lines of the segments once per solution; both must give what the linearisation of the curve
+// gives at the slot's own deflection, on curves with equal deflections and beyond their ends.
+TEST(SoilSprings, PairOfSlotsGivesTheLinearisationOfEachCurve) {
+    std::mt19937 gen(20240611);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    Springs sp;
+    sp.add(10, 0.0, 1);
+    sp.add(12, 0.0, 1);
+    PyCurveTable& t = *sp.curves;
+    for (int trial = 0; trial < 500; ++trial) {
+        for (int c = 1; c <= 2; ++c) {
+            t.NPT[c] = 3 + trial % 32;
+            double y = -1.0;
+            for (int k = 1; k <= t.NPT[c]; ++k) {
+                if (trial % 5 != 0 || k % 4 != 0) y += 0.1 + std::fabs(unit(gen));
+                t.Y[c][k] = y;
+                t.P[c][k] = -10.0 * y + unit(gen);
+            }
+        }
+        for (double& w : sp.W) w = 5.0 * unit(gen) + (trial % 7 == 0 ? 40.0 : 0.0);
+        auto lines = std::make_unique<CurveLines>();
+        prepare_curve_lines(2, t, *lines);
+        ASSERT_TRUE(apply_soil_springs(Springs::N, Springs::H, 2, t, *lines, *sp.sd, sp.W, *sp.wl));
+        const double weight[] = {0.5, 1.0, 0.5};
+        for (int j = 10; j <= 12; ++j) {
+            const double tj = (j - 10) / 2.0;
+            const SpringLine l1 = linearise_curve(t.Y[1], t.P[1], t.NPT[1], sp.W[j]);
+            const SpringLine l2 = linearise_curve(t.Y[2], t.P[2], t.NPT[2], sp.W[j]);
+            const double f = weight[j - 10];
+            EXPECT_EQ(sp.wl->SP[j], f * ((1.0 - tj) * l1.s + tj * l2.s)) << trial << " " << j;
+            EXPECT_EQ(sp.wl->QP[j], f * ((1.0 - tj) * l1.icpt + tj * l2.icpt)) << trial;
+            EXPECT_EQ(sp.wl->PR[j], f * ((1.0 - tj) * l1.p + tj * l2.p) / Springs::H) << trial;
+        }
+    }
 }
 
 }  // namespace

@@ -51,11 +51,12 @@ void shift_history(int n, int iter, DeflHistory& d) {
 }
 
 // Springs, elimination and back substitution at the deflections of the previous solve.
-bool solve_once(const Wall& wall, SweepCount& count) {
+bool solve_once(const Wall& wall, const CurveLines& lines, SweepCount& count) {
     const int n = wall.NINCR;
     const double h = wall.HINCR;
     double* W = DEFL_HISTORY.W;
-    if (!apply_soil_springs(n, h, RUN_STATE.NCURVES, PY_CURVE_TABLE, STATION_DATA, W, WORK_LOADS)) {
+    if (!apply_soil_springs(n, h, RUN_STATE.NCURVES, PY_CURVE_TABLE, lines, STATION_DATA, W,
+                            WORK_LOADS)) {
         return false;
     }
     forward_elimination(n, h, STATION_DATA, WORK_LOADS, SPEC_COND, RECURSION_COEFFS);
@@ -71,6 +72,8 @@ SolveResult solve_problem(int ch) {
     const int n = wall.NINCR;
     DeflHistory& d = DEFL_HISTORY;
     SolveResult result;
+    static CurveLines lines;
+    prepare_curve_lines(RUN_STATE.NCURVES, PY_CURVE_TABLE, lines);
 
     // The curvature of nonlinear sections starts from the deflections the last solve left.
     stiffness_pass(StiffnessPass::Initial, ctl, wall, d.W);
@@ -78,7 +81,7 @@ SolveResult solve_problem(int ch) {
 
     if (wall.MAXIT == 0) {
         if (ch >= 0) write_empty_table_mark(ch);
-        result.order_error = !solve_once(wall, result.last);
+        result.order_error = !solve_once(wall, lines, result.last);
         result.NITER = 1;
         return result;
     }
@@ -87,7 +90,7 @@ SolveResult solve_problem(int ch) {
     int dampings = 0;
     int iter = 1;
     for (;;) {
-        if (!solve_once(wall, result.last)) {
+        if (!solve_once(wall, lines, result.last)) {
             result.order_error = true;
             result.NITER = iter;
             return result;
