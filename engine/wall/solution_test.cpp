@@ -151,6 +151,33 @@ TEST(Solution, LongWallOnStraightSpringsIsTheBeamOnElasticFoundation) {
     EXPECT_LT(std::fabs(W[slot_of(n)]), 1e-5 * y0);
 }
 
+// A station held by its soil alone (no bending stiffness, so that every slot is a spring of its
+// own) under a load of 2.5, on a curve through (0, 0), (1, -1), (2, -3), (3, -3.25): its first
+// segment sends the deflection from 0 to 2.5, its last from 2.5 back to 0, and the iteration
+// alternates between the two. After iteration 40 the damping with 0.5 gives 1.25, on the middle
+// segment, whose line holds the equilibrium 2.5 = 1 + 2 (y - 1), y = 1.75: iteration 42 finds it
+// and iteration 43 closes.
+TEST(Solution, TwoCycleOscillationIsDampedAfterIteration40) {
+    set_elastic_wall(2, 1.0, 0.0, 100);
+    STATION_DATA.Q[slot_of(0)] = 2.5;
+    PyCurveTable& t = PY_CURVE_TABLE;
+    t.NPT[1] = 4;
+    t.CONTD[1] = 0;
+    t.FROM[1] = slot_of(0);
+    t.TO[1] = slot_of(0);
+    const double Y[] = {0.0, 0.0, 1.0, 2.0, 3.0};
+    const double P[] = {0.0, 0.0, -1.0, -3.0, -3.25};
+    for (int k = 1; k <= 4; ++k) {
+        t.Y[1][k] = Y[k];
+        t.P[1][k] = P[k];
+    }
+    RUN_STATE.NCURVES = 1;
+    const SolveResult r = solve_problem(-1);
+    EXPECT_EQ(r.NITER, 43);
+    EXPECT_EQ(r.last.NCHANGE, 0);
+    EXPECT_EQ(DEFL_HISTORY.W[slot_of(0)], 1.75);
+}
+
 TEST(Solution, DampingFactorsOfSuccessiveOscillations) {
     const double first[] = {0.5, 0.25, 0.75, 0.125, 0.375, 0.625, 0.875, 0.0625, 0.1875};
     for (int c = 0; c < 9; ++c) EXPECT_EQ(damping_factor(c), first[c]) << c;

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/py_curve_test_files.h"
+#include "engine/input/scratch_files_for_tests.h"
+#include "engine/problem_steps.h"
+#include "engine/wall/wall_setup_test_support.h"
+
+namespace korvan {
+namespace {
+
+using testing_files::Lines;
+using testing_files::ScratchFile;
+using testing_files::split_records;
+
+// The step of the problem loop on a cantilever of 4 increments of 1 (EI = 1, P = 6 at its top,
+// fixed at its toe), with its report and monitor file.
+class SolveWall : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::set_elastic_wall(4, 1.0, 1.0, 10);
+        STATION_DATA.Q[slot_of(0)] = 6.0;
+        testing::specify(1, 3, 4, 0.0, 0.0);
+        CONTROL.NSTAGE = 1;
+        RUN_STATE.IPROB = 1;
+        RUN_STATE.TITLE = "CANTILEVER";
+        open_output(CH_REPORT, report_.path());
+        open_output(CH_MONITOR, monitor_.path());
+    }
+    void TearDown() override { close_all_channels(); }
+    Lines report() {
+        close_channel(CH_REPORT);
+        return split_records(report_.contents());
+    }
+    Lines monitor() {
+        close_channel(CH_MONITOR);
+        return split_records(monitor_.contents());
+    }
+
+  private:
+    ScratchFile report_{"", false};
+    ScratchFile monitor_{"", false};
+};
+
+const Lines kMonitorHeader = {
+    "",
+    "",
+    "     ITERATION MONITORING",
+    "     --------------------",
+    "",
+    "    ITER     NODES      MAX. CHANGE     DEF.        DEF.        DEF.        DEF. ",
+    "            EXC. TOL.    DEFLECTION    NODE 0      NODE 1      NODE 2      NODE 3",
+    "    ----    ---------   -----------    ------      ------      ------      ------",
+};
+
+Lines operator+(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// By hand (the toe's fixing couple straddles it, so M = 0, 6, 12, 18 and 12 at the toe): the
+// curvatures y(k-1) - 2 y(k) + y(k+1) = M(k) with y(4) = 0 and y(5) = y(3) give y(3) = 6,
+// y(2) = 30, y(1) = 66, y(0) = 108.
+TEST_F(SolveWall, MonitorsEveryIterationUntilClosure) {
+    EXPECT_EQ(solve_wall(), StepEnd::Go);
+    EXPECT_EQ(SOLUTION_OUTCOME.NITER, 3);
+    EXPECT_EQ(SOLUTION_OUTCOME.NCHANGE, 0);
+    EXPECT_EQ(SOLUTION_OUTCOME.NEXCEED, 0);
+    const std::string w = "   1.080E+02   6.600E+01   3.000E+01   6.000E+00";
+    const Lines rows = {"      1         4         1.080E+02" + w,
+                        "      2         0         0.000E+00" + w,
+                        "      3         0         0.000E+00" + w};
+    EXPECT_EQ(monitor(), kMonitorHeader + rows);
+    const Lines heading = {"", "      CANTILEVER" + std::string(60, ' ')};
+    EXPECT_EQ(report(), heading);
+}
+
+TEST_F(SolveWall, SingleSolveMarksTheMonitorTableEmpty) {
+    WALL.MAXIT = 0;
+    EXPECT_EQ(solve_wall(), StepEnd::Go);
+    EXPECT_EQ(SOLUTION_OUTCOME.NITER, 1);
+    const Lines mark = {"", std::string(20, ' ')};
+    EXPECT_EQ(monitor(), kMonitorHeader + mark);
+    EXPECT_DOUBLE_EQ(DEFL_HISTORY.W[slot_of(0)], 108.0);
+}
+
+TEST_F(SolveWall, CurvePairRunningBackwardsEndsTheRun) {
+    testing::straight_curve(1, 3, 1.0, 1.0);
+    testing::straight_curve(2, 1, 1.0, 1.0);
+    RUN_STATE.NCURVES = 2;
+    EXPECT_EQ(solve_wall(), StepEnd::EndAnalysis);
+    const Lines r = report();
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[4], "     ERROR STOP -- STATIONS NOT IN ORDER");
+}
+
+// A slope at station -1 would be fixed through slots 2 and 4, but the rows of the solution start
+// at slot 3: the slope's first row would never be formed.
+TEST_F(SolveWall, SlopeAboveTheSolvedStationsEndsTheRun) {
+    testing::specify(1, 2, -1, 0.0, 0.01);
+    EXPECT_EQ(solve_wall(), StepEnd::EndAnalysis);
+    EXPECT_EQ(report(),
+              (Lines{"", "", "     ERROR STOP -- NO SLOPE CAN BE SPECIFIED AT STATION     -1"}));
+}
+
+}  // namespace
+}  // namespace korvan
