@@ -56,6 +56,7 @@ bool sections_usable(int nsect) {
         if (i < 1 || i > MAX_CROSS_SECTIONS) return false;
         const bool elastic = SECTION_TABLES.SECHDR[i][SectionTables::IPROP] == 0;
         if (elastic && i > MAX_SECEI) return false;
+        if (!elastic && MPHI_SECTION.NPT[i][1] > MAX_SET_POINTS) return false;
     }
     return true;
 }

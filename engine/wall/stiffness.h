@@ -32,7 +32,8 @@ struct SectionAt {
 };
 SectionAt section_at(double x, int nsect);
 
-// Whether every wall section names a cross section that the tables hold. False for a problem
+// Whether every wall section names a cross section that the tables hold, with a
+// moment-curvature set 1 within its room when the section is nonlinear. False for a problem
 // without wall sections.
 bool sections_usable(int nsect);
 
