@@ -78,6 +78,7 @@ SpringLine linearise_curve(const double* Y, const double* P, int npt, double y) 
 }
 
 void prepare_curve_lines(int nc, const PyCurveTable& curves, CurveLines& lines) {
+    for (auto& last : lines.LAST_SEGMENT) last[0] = last[1] = 0;
     if (nc > MAX_PY_CURVES) nc = MAX_PY_CURVES;
     for (int c = 1; c <= nc; ++c) {
         const double* Y = curves.Y[c];
@@ -94,9 +95,8 @@ void prepare_curve_lines(int nc, const PyCurveTable& curves, CurveLines& lines) 
     }
 }
 
-bool apply_soil_springs(int n, double h, int nc, const PyCurveTable& curves,
-                        const CurveLines& lines, const StationData& sd, const double* W,
-                        WorkLoads& wl) {
+bool apply_soil_springs(int n, double h, int nc, const PyCurveTable& curves, CurveLines& lines,
+                        const StationData& sd, const double* W, WorkLoads& wl) {
     for (int j = 3; j <= n + 5; ++j) {
         wl.QP[j] = sd.Q[j];
         wl.SP[j] = sd.S[j];
@@ -106,16 +106,34 @@ bool apply_soil_springs(int n, double h, int nc, const PyCurveTable& curves,
     if (nc > MAX_PY_CURVES) nc = MAX_PY_CURVES;
 
     // The segments of the first and the second curve of the pair at the last slot: a pair that
-    // starts at the second curve of the one before starts with its segment.
+    // starts at the second curve of the one before starts with its segment, unless the last
+    // iteration left a segment for the slot. Visits of slots by curves are counted in the order
+    // the groups take them, which is the same in every iteration.
     int k1 = 0;
     int k2 = 0;
+    int visit = 0;
+    auto recall = [&lines, &visit, &k1, &k2] {
+        if (visit >= MAX_SPRING_VISITS) return;
+        const int* last = lines.LAST_SEGMENT[visit];
+        if (last[0] != 0) k1 = last[0];
+        if (last[1] != 0) k2 = last[1];
+    };
+    auto keep = [&lines, &visit, &k1, &k2] {
+        if (visit < MAX_SPRING_VISITS) {
+            lines.LAST_SEGMENT[visit][0] = k1;
+            lines.LAST_SEGMENT[visit][1] = k2;
+        }
+        ++visit;
+    };
     int i = 1;
     while (i <= nc) {
         if (curves.CONTD[i] == 0) {
             // A single curve acts at its own slot alone.
             const int j = curves.FROM[i];
             if (j >= 3 && j <= bottom) {
+                recall();
                 add_spring(wl, j, 1.0, curve_spring(curves, lines, i, W[j], k2), h);
+                keep();
             }
             ++i;
             continue;
@@ -139,6 +157,7 @@ bool apply_soil_springs(int n, double h, int nc, const PyCurveTable& curves,
                                              : static_cast<double>(j - first) / span;
                 const double u = 1.0 - t;
                 const double y = W[j];
+                recall();
                 const SpringLine l1 = curve_spring(curves, lines, i, y, k1);
                 const SpringLine l2 = curve_spring(curves, lines, i2, y, k2);
                 SpringLine mix;
@@ -146,6 +165,7 @@ bool apply_soil_springs(int n, double h, int nc, const PyCurveTable& curves,
                 mix.icpt = u * l1.icpt + t * l2.icpt;
                 mix.p = u * l1.p + t * l2.p;
                 add_spring(wl, j, range_weight(j, first, end), mix, h);
+                keep();
             }
         }
         i = curves.CONTD[i2] == 1 ? i2 : i2 + 1;

@@ -23,22 +23,25 @@ struct SpringLine {
 // spring.
 SpringLine linearise_curve(const double* Y, const double* P, int npt, double y);
 
-// What the solution finds once about its curves: which have deflections that never decrease
-// from their second point on (as the curves of the input and of the generator have), for which
-// the segment of a slot is found by stepping from the segment of the slot before; and the
-// stiffness and the load of every segment, which do not depend on the deflection.
+// What the solution keeps about its curves: which have deflections that never decrease from
+// their second point on (as the curves of the input and of the generator have), whose segment
+// at a deflection is then found by stepping from a segment near it; the stiffness and the load
+// of every segment, which do not depend on the deflection (both found once per solution); and
+// the segment that every curve took at every slot in the last iteration, from which the next
+// iteration steps, since the deflections change little from one iteration to the next.
+constexpr int MAX_SPRING_VISITS = 2 * SLOT_ROOM + 2 * MAX_PY_CURVES;
 struct CurveLines {
     bool ascending[MAX_PY_CURVES + 1] = {};
     double S[MAX_PY_CURVES + 1][MAX_PY_POINTS + 1] = {};
     double ICPT[MAX_PY_CURVES + 1][MAX_PY_POINTS + 1] = {};
+    int LAST_SEGMENT[MAX_SPRING_VISITS][2] = {};  // 0: none yet
 };
 void prepare_curve_lines(int nc, const PyCurveTable& curves, CurveLines& lines);
 
 // Q' = Q and S' = S at slots 3 to n+5, p = 0, then the springs of the nc curves at the
 // deflections W of the previous solve, for a wall of n increments h. False when a pair of
 // curves runs backwards (its last slot above its first): the run cannot go on.
-bool apply_soil_springs(int n, double h, int nc, const PyCurveTable& curves,
-                        const CurveLines& lines, const StationData& sd, const double* W,
-                        WorkLoads& wl);
+bool apply_soil_springs(int n, double h, int nc, const PyCurveTable& curves, CurveLines& lines,
+                        const StationData& sd, const double* W, WorkLoads& wl);
 
 }  // namespace korvan

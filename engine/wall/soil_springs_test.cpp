@@ -158,9 +158,10 @@ TEST(SoilSprings, PairRunningBackwardsCannotBeApplied) {
 namespace korvan {
 namespace {
 
-// The segment a slot takes is found by stepping from the segment of the slot before and the
-// lines of the segments once per solution; both must give what the linearisation of the curve
-// gives at the slot's own deflection, on curves with equal deflections and beyond their ends.
+// The segment a slot takes is found by stepping from the segment of the last iteration or of the
+// slot before, and the lines of the segments once per solution; both must give what the
+// linearisation of the curve gives at the slot's own deflection, on curves with equal deflections
+// and beyond their ends.
 TEST(SoilSprings, PairOfSlotsGivesTheLinearisationOfEachCurve) {
     std::mt19937 gen(20240611);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
@@ -178,9 +179,12 @@ TEST(SoilSprings, PairOfSlotsGivesTheLinearisationOfEachCurve) {
                 t.P[c][k] = -10.0 * y + unit(gen);
             }
         }
-        for (double& w : sp.W) w = 5.0 * unit(gen) + (trial % 7 == 0 ? 40.0 : 0.0);
+        // A first iteration leaves its segments for the second, at other deflections.
         auto lines = std::make_unique<CurveLines>();
         prepare_curve_lines(2, t, *lines);
+        for (double& w : sp.W) w = 5.0 * unit(gen);
+        ASSERT_TRUE(apply_soil_springs(Springs::N, Springs::H, 2, t, *lines, *sp.sd, sp.W, *sp.wl));
+        for (double& w : sp.W) w = 5.0 * unit(gen) + (trial % 7 == 0 ? 40.0 : 0.0);
         ASSERT_TRUE(apply_soil_springs(Springs::N, Springs::H, 2, t, *lines, *sp.sd, sp.W, *sp.wl));
         const double weight[] = {0.5, 1.0, 0.5};
         for (int j = 10; j <= 12; ++j) {

@@ -51,7 +51,7 @@ void shift_history(int n, int iter, DeflHistory& d) {
 }
 
 // Springs, elimination and back substitution at the deflections of the previous solve.
-bool solve_once(const Wall& wall, const CurveLines& lines, SweepCount& count) {
+bool solve_once(const Wall& wall, CurveLines& lines, SweepCount& count) {
     const int n = wall.NINCR;
     const double h = wall.HINCR;
     double* W = DEFL_HISTORY.W;
