@@ -16,29 +16,13 @@ struct PlotRow {
     double x, defl, moment, shear, net, ei, soil;
 };
 
-// The station rows of the first result block of a plot file: the header record (code, row
-// count, unit system), then one record of seven values per station.
+// The station rows of the first result block of a plot file.
 std::vector<PlotRow> result_rows(const std::string& plot) {
-    const std::vector<std::string> recs = records(plot);
     std::vector<PlotRow> rows;
-    for (std::size_t i = 0; i < recs.size(); ++i) {
-        std::istringstream head(recs[i]);
-        std::vector<double> v;
-        for (double x; head >> x;) v.push_back(x);
-        if (v.size() != 3 || v[1] < 1 || i + static_cast<std::size_t>(v[1]) >= recs.size())
-            continue;
-        const int n = static_cast<int>(v[1]);
-        std::istringstream first(recs[i + 1]);
-        std::vector<double> w;
-        for (double x; first >> x;) w.push_back(x);
-        if (w.size() != 7) continue;
-        for (int k = 1; k <= n; ++k) {
-            std::istringstream in(recs[i + static_cast<std::size_t>(k)]);
-            PlotRow r{};
-            in >> r.x >> r.defl >> r.moment >> r.shear >> r.net >> r.ei >> r.soil;
-            rows.push_back(r);
-        }
-        return rows;
+    const std::vector<PlotBlock> blocks = plot_blocks(plot);
+    if (blocks.empty()) return rows;
+    for (const std::vector<double>& v : blocks[0].stations) {
+        if (v.size() == 7) rows.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
     }
     return rows;
 }

@@ -120,4 +120,59 @@ inline std::string expected(const std::string& name, const fs::path& dir) {
     return out;
 }
 
+// The numbers of a record.
+inline std::vector<double> numbers(const std::string& rec) {
+    std::istringstream in(rec);
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    return v;
+}
+
+// One result block of a plot file: the header record (plot code, row count, unit system), one
+// record of seven values per station (X, deflection, moment, shear, net force, EI, soil
+// reaction), then the tie-back rows and the strut rows (number, station, depth, spacing, area,
+// angle, horizontal force, axial force, force per anchor, prestress).
+struct PlotBlock {
+    int code = 0;
+    int rows = 0;
+    int units = 0;
+    std::vector<std::vector<double>> stations;
+    std::vector<std::vector<double>> tiebacks;
+    std::vector<std::vector<double>> struts;
+};
+
+// The full result blocks of a plot file, in order. A block starts with a record of three
+// numbers followed by a record of seven.
+inline std::vector<PlotBlock> plot_blocks(const std::string& plot) {
+    const std::vector<std::string> recs = records(plot);
+    std::vector<PlotBlock> blocks;
+    std::size_t i = 0;
+    auto next = [&]() { return i < recs.size() ? numbers(recs[i++]) : std::vector<double>{}; };
+    while (i + 1 < recs.size()) {
+        const std::vector<double> head = numbers(recs[i]);
+        if (head.size() != 3 || head[1] < 1 || numbers(recs[i + 1]).size() != 7) {
+            ++i;
+            continue;
+        }
+        ++i;
+        PlotBlock b;
+        b.code = static_cast<int>(head[0]);
+        b.rows = static_cast<int>(head[1]);
+        b.units = static_cast<int>(head[2]);
+        for (int k = 0; k < b.rows; ++k) b.stations.push_back(next());
+        for (std::vector<std::vector<double>>* anchors : {&b.tiebacks, &b.struts}) {
+            const std::vector<double> count = next();
+            const int n = count.empty() ? 0 : static_cast<int>(count[0]);
+            for (int k = 0; k < n; ++k) anchors->push_back(next());
+            if (n > 0) {
+                const std::vector<double> wales = next();
+                if (!wales.empty() && wales[0] > 0)
+                    for (int k = 0; k < n; ++k) next();
+            }
+        }
+        blocks.push_back(b);
+    }
+    return blocks;
+}
+
 }  // namespace korvan_e2e

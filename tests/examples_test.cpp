@@ -1,0 +1,72 @@
+// The bundled examples run to their end, and their solved walls are in equilibrium: the loads
+// entered, the anchor forces and the soil reactions add up to zero.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/e2e_harness.h"
+
+namespace korvan_e2e {
+namespace {
+
+std::string example(const std::string& name) {
+    return read_file(fs::path(KORVAN_FIXTURES) / ".." / ".." / "examples" / name);
+}
+
+// The sum of the soil reactions of a block times the increment: the soil force on the wall.
+double soil_force(const PlotBlock& b, double h) {
+    double sum = 0.0;
+    for (const std::vector<double>& s : b.stations) sum += s[6] * h;
+    return sum;
+}
+
+double anchor_force(const PlotBlock& b) {
+    double sum = 0.0;
+    for (const std::vector<double>& a : b.tiebacks) sum += a[6];
+    for (const std::vector<double>& a : b.struts) sum += a[6];
+    return sum;
+}
+
+// Soldier piles with a tie-back (stage 1) and a strut added (stage 2). Per foot of wall the
+// earth-pressure load rows rise from 0 at the top to 200 lb a station at the excavation level
+// (station 30, then 44) and fall to 0 at the toe (station 80); each range gives its end stations
+// half their value, so the load is 200 (30 + 50) / 2 = 8000 lb in stage 1 and
+// 200 (44 + 36) / 2 = 8000 lb in stage 2.
+TEST(Examples, AnchoredWallInTwoStagesIsInEquilibrium) {
+    RunResult r = run_input("anchored_wall_two_stages", example("anchored_wall_two_stages.dat"));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.report.find("     ***** M"), std::string::npos) << "a solution warning";
+    const std::vector<PlotBlock> blocks = plot_blocks(r.plot);
+    ASSERT_EQ(blocks.size(), 2u) << r.plot;
+    for (const PlotBlock& b : blocks) {
+        EXPECT_EQ(b.code, 2);
+        EXPECT_EQ(b.rows, 81);
+        ASSERT_EQ(b.tiebacks.size(), 1u);
+        const double total = 8000.0 + anchor_force(b) + soil_force(b, 6.0);
+        EXPECT_NEAR(total, 0.0, 1.0)
+            << "anchors " << anchor_force(b) << " soil " << soil_force(b, 6.0);
+    }
+    EXPECT_EQ(blocks[0].struts.size(), 0u);
+    EXPECT_EQ(blocks[1].struts.size(), 1u);
+    EXPECT_NE(r.report.find("     TIE BACK RESULTS\r\n"), std::string::npos);
+    EXPECT_NE(r.report.find("     STRUT/RAKER RESULTS\r\n"), std::string::npos);
+    EXPECT_NE(r.report.find("     WALES RESULTS\r\n"), std::string::npos);
+}
+
+// The sheet-pile wall carries 24 kPa on its upper 4 m as a triangle and on the 8 m below as a
+// uniform load: 2.4 kN a station of 0.1 m over 40 / 2 + 80 stations, 240 kN per metre, all taken
+// by the soil.
+TEST(Examples, CantileverSheetPileIsInEquilibrium) {
+    RunResult r = run_input("cantilever_sheet_pile", example("cantilever_sheet_pile.dat"));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.report.find("     ***** M"), std::string::npos) << "a solution warning";
+    const std::vector<PlotBlock> blocks = plot_blocks(r.plot);
+    ASSERT_EQ(blocks.size(), 1u) << r.plot;
+    EXPECT_EQ(blocks[0].rows, 121);
+    EXPECT_NEAR(240.0 + soil_force(blocks[0], 0.1), 0.0, 0.05);
+}
+
+}  // namespace
+}  // namespace korvan_e2e
