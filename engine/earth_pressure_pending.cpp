@@ -2,6 +2,8 @@
 #include "engine/problem_steps.h"
 
 namespace korvan {
-StepEnd read_earth_pressure() { return StepEnd::Go; }
+StepEnd read_earth_pressure() {
+    return StepEnd::Go;
+}
 void release_work_arrays() {}
 }  // namespace korvan
