@@ -37,23 +37,37 @@ struct SectionEI {
 };
 inline SectionEI SECEI;
 
+// Named columns of SECHDR.
+namespace SECHDR_COL {
+inline constexpr int ISHAPE = 2;  // 0 general, 1 circular pipe, 2 rectangular pipe, 3 I, 4 H,
+                                  // 5 AISC, 6 sheet piling
+inline constexpr int ITAPER = 3;  // > 0 tapered, otherwise uniform
+inline constexpr int IPROP = 4;   // 0 elastic, otherwise nonlinear
+inline constexpr int AISCF = 5;   // AISC family: 0 W, 1 M, 2 S, 3 HP, 11 HSS, 12 PIPE
+inline constexpr int DIALBL = 7;  // 0 equivalent diameter, otherwise external diameter
+inline constexpr int SPSRC = 10;  // sheet-pile source: 0 USS, 1 NUCOR, other user defined
+inline constexpr int SPTYP = 11;  // sheet-pile type within its source
+}  // namespace SECHDR_COL
+
+// Named columns of SECPROP.
+namespace SECPROP_COL {
+inline constexpr int EQDIAM = 40;  // the width that the soil acts on
+}  // namespace SECPROP_COL
+
+// Named columns of NLSECI.
+namespace NLSECI_COL {
+inline constexpr int NLTYPE = 1;     // nonlinear type 1..10 (10: user-defined EI)
+inline constexpr int UDEI_SET = 29;  // the user set of a type-10 section
+}  // namespace NLSECI_COL
+
+// A stored count as far as its table has room: a reader loops over no more rows than exist.
+constexpr int within_room(int n, int room) {
+    return n < room ? n : room;
+}
+
 // The cross sections as read (record group I6), indexed [section][column] with the columns
 // numbered from 1 as the records give them.
 struct SectionTables {
-    // Named columns of SECHDR.
-    static constexpr int ISHAPE = 2;  // 0 general, 1 circular pipe, 2 rectangular pipe, 3 I, 4 H,
-                                      // 5 AISC, 6 sheet piling
-    static constexpr int ITAPER = 3;  // > 0 tapered, otherwise uniform
-    static constexpr int IPROP = 4;   // 0 elastic, otherwise nonlinear
-    static constexpr int AISCF = 5;   // AISC family: 0 W, 1 M, 2 S, 3 HP, 11 HSS, 12 PIPE
-    static constexpr int DIALBL = 7;  // 0 equivalent diameter, otherwise external diameter
-    static constexpr int SPSRC = 10;  // sheet-pile source: 0 USS, 1 NUCOR, other user defined
-    static constexpr int SPTYP = 11;  // sheet-pile type within its source
-    // Named columns of SECPROP and NLSECI.
-    static constexpr int EQDIAM = 40;    // the width that the soil acts on
-    static constexpr int NLTYPE = 1;     // nonlinear type 1..10 (10: user-defined EI)
-    static constexpr int UDEI_SET = 29;  // NLSECI column: the user set of a type-10 section
-
     int SECHDR[MAX_CROSS_SECTIONS + 1][12 + 1] = {};
     double SECPROP[MAX_CROSS_SECTIONS + 1][40 + 1] = {};
     int NLSECI[MAX_CROSS_SECTIONS + 1][36 + 1] = {};

@@ -6,10 +6,6 @@
 
 namespace korvan {
 
-namespace {
-using T = SectionTables;
-}  // namespace
-
 StepEnd read_user_sets(UserMomentCurvature& u, int nudei) {
     if (nudei <= 0) return StepEnd::Go;
     if (nudei > MAX_USER_SETS) {
@@ -81,8 +77,8 @@ void copy_user_set(SectionMomentCurvature& s, int i, const UserMomentCurvature& 
 StepEnd hand_user_sets_to_sections(SectionMomentCurvature& s, const UserMomentCurvature& u,
                                    const SectionTables& t, int ncs) {
     for (int i = 1; i <= ncs; ++i) {
-        if (t.SECHDR[i][T::IPROP] != 1 || t.NLSECI[i][T::NLTYPE] != 10) continue;
-        const int k = t.NLSECI[i][T::UDEI_SET];
+        if (t.SECHDR[i][SECHDR_COL::IPROP] != 1 || t.NLSECI[i][NLSECI_COL::NLTYPE] != 10) continue;
+        const int k = t.NLSECI[i][NLSECI_COL::UDEI_SET];
         if (k < 1 || k > MAX_USER_SETS) {
             write_user_set_number_error(CH_REPORT, i, k);
             return StepEnd::EndAnalysis;

@@ -9,8 +9,6 @@ namespace korvan {
 
 namespace {
 
-using T = SectionTables;
-
 // A count of bars, strands or listed values that the section's tables cannot hold.
 bool items_beyond_room(int n) {
     return n > MAX_SECTION_ITEMS;
@@ -35,13 +33,13 @@ StepEnd read_elastic_section(SectionTables& t, SectionEI& ei, int i, int iunits)
     read_list(CH_INPUT, p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]);
     // C4: the ten properties of the top, a further top value and the taper code.
     read_list(CH_INPUT, p[9], p[10], p[11], p[12], p[13], p[14], p[15], p[16], p[17], p[18], p[38],
-              h[T::ITAPER]);
+              h[SECHDR_COL::ITAPER]);
     if (i > MAX_SECEI) {
         write_section_beyond_stiffness_rows(CH_REPORT, i);
         return StepEnd::EndAnalysis;
     }
     set_elastic_top(t, ei, i, iunits);
-    if (h[T::ITAPER] > 0) {
+    if (h[SECHDR_COL::ITAPER] > 0) {
         // C5: the geometry of the bottom.
         read_list(CH_INPUT, p[19], p[20], p[21], p[22], p[23], p[24], p[25], p[26]);
         // C6: the properties of the bottom and the further bottom value.
@@ -52,8 +50,8 @@ StepEnd read_elastic_section(SectionTables& t, SectionEI& ei, int i, int iunits)
         copy_uniform_bottom(t, i);
     }
     // C7: AISCF, a code, the pipe wall thickness, DIALBL, two codes, SPSRC, SPTYP, a code.
-    read_list(CH_INPUT, h[T::AISCF], h[6], p[37], h[T::DIALBL], h[8], h[9], h[T::SPSRC],
-              h[T::SPTYP], h[12]);
+    read_list(CH_INPUT, h[SECHDR_COL::AISCF], h[6], p[37], h[SECHDR_COL::DIALBL], h[8], h[9],
+              h[SECHDR_COL::SPSRC], h[SECHDR_COL::SPTYP], h[12]);
     // C8: the designation of the AISC or sheet-pile section.
     read_list(CH_INPUT, t.SHAPENAME[i]);
     return StepEnd::Go;
@@ -67,8 +65,8 @@ StepEnd read_nonlinear_section(SectionTables& t, int i) {
     read_list(CH_INPUT, p[1], p[38], p[10], p[11], p[12], p[14], p[15], p[16], p[17]);
     copy_nonlinear_bottom(t, i);
     // N1: NLTYPE and the dimensions of concrete, casing and steel.
-    read_list(CH_INPUT, ni[T::NLTYPE], nr[1], nr[2], nr[3], nr[4], nr[5], nr[6], nr[7], nr[8],
-              nr[9], nr[10]);
+    read_list(CH_INPUT, ni[NLSECI_COL::NLTYPE], nr[1], nr[2], nr[3], nr[4], nr[5], nr[6], nr[7],
+              nr[8], nr[9], nr[10]);
     // N2: steel thickness, fc, casing and steel materials; the embedded steel codes.
     read_list(CH_INPUT, nr[11], nr[12], nr[13], nr[14], nr[15], nr[16], ni[2], ni[3], ni[4], ni[5]);
     // N3: the designation of the steel section.
@@ -146,10 +144,10 @@ void clear_cross_sections(SectionTables& t, int ncs) {
 StepEnd read_cross_section(SectionTables& t, SectionEI& ei, int i, int iunits) {
     int* h = t.SECHDR[i];
     // C1: a code given twice, ISHAPE, IPROP.
-    read_list(CH_INPUT, h[1], h[1], h[T::ISHAPE], h[T::IPROP]);
+    read_list(CH_INPUT, h[1], h[1], h[SECHDR_COL::ISHAPE], h[SECHDR_COL::IPROP]);
     // C2: the section's name.
     read_list(CH_INPUT, t.SECNAME[i]);
-    if (h[T::IPROP] == 0) return read_elastic_section(t, ei, i, iunits);
+    if (h[SECHDR_COL::IPROP] == 0) return read_elastic_section(t, ei, i, iunits);
     return read_nonlinear_section(t, i);
 }
 

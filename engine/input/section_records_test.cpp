@@ -12,8 +12,6 @@
 namespace korvan {
 namespace {
 
-using T = SectionTables;
-
 // The value after a section's records: shows that the reader took exactly its records.
 int next_value() {
     int v = 0;
@@ -43,22 +41,22 @@ TEST_F(SectionRecords, UniformElasticSectionTakesC1ToC8) {
     const int* h = t->SECHDR[1];
     const double* p = t->SECPROP[1];
     EXPECT_EQ(h[1], 8);  // the second value of the pair remains
-    EXPECT_EQ(h[T::ISHAPE], 1);
-    EXPECT_EQ(h[T::IPROP], 0);
+    EXPECT_EQ(h[SECHDR_COL::ISHAPE], 1);
+    EXPECT_EQ(h[SECHDR_COL::IPROP], 0);
     EXPECT_EQ(t->SECNAME[1].trimmed(), "PIPE 24 STD");
     for (int j = 1; j <= 8; ++j) EXPECT_EQ(p[j], j == 1 ? 24.0 : j == 2 ? 23.0 : j) << j;
     EXPECT_EQ(p[12], 1000.0);
     EXPECT_EQ(p[17], 29000000.0);
     EXPECT_EQ(p[38], 38.0);
-    EXPECT_EQ(h[T::ITAPER], 0);
-    EXPECT_EQ(h[T::AISCF], 12);
+    EXPECT_EQ(h[SECHDR_COL::ITAPER], 0);
+    EXPECT_EQ(h[SECHDR_COL::AISCF], 12);
     EXPECT_EQ(h[6], 6);
     EXPECT_EQ(p[37], 0.5);
-    EXPECT_EQ(h[T::DIALBL], 1);
+    EXPECT_EQ(h[SECHDR_COL::DIALBL], 1);
     EXPECT_EQ(h[8], 8);
     EXPECT_EQ(h[9], 9);
-    EXPECT_EQ(h[T::SPSRC], 1);
-    EXPECT_EQ(h[T::SPTYP], 2);
+    EXPECT_EQ(h[SECHDR_COL::SPSRC], 1);
+    EXPECT_EQ(h[SECHDR_COL::SPTYP], 2);
     EXPECT_EQ(h[12], 12);
     EXPECT_EQ(t->SHAPENAME[1].trimmed(), "W12X26");
     // The bottom repeats the top.
@@ -107,8 +105,8 @@ TEST_F(SectionRecords, NegativeTaperReadsNoBottomRecords) {
     });
     ASSERT_EQ(read_cross_section(*t, ei, 1, 1), StepEnd::Go);
     EXPECT_EQ(next_value(), 4321);
-    EXPECT_EQ(t->SECHDR[1][T::ITAPER], -1);
-    EXPECT_EQ(t->SECHDR[1][T::AISCF], 1);
+    EXPECT_EQ(t->SECHDR[1][SECHDR_COL::ITAPER], -1);
+    EXPECT_EQ(t->SECHDR[1][SECHDR_COL::AISCF], 1);
     EXPECT_EQ(t->SECPROP[1][19], 10.0);
     EXPECT_EQ(t->SECPROP[1][30], 500.0);
     EXPECT_EQ(ei.IB[1], 500.0);
@@ -163,11 +161,11 @@ TEST_F(SectionRecords, NonlinearSectionTakesN0ToN13InTheirPlaces) {
     const int* ni = t->NLSECI[1];
     const double* nr = t->NLSECR[1];
     const double* p = t->SECPROP[1];
-    EXPECT_EQ(t->SECHDR[1][T::IPROP], 1);
+    EXPECT_EQ(t->SECHDR[1][SECHDR_COL::IPROP], 1);
     for (int j : {1, 38, 10, 11, 12, 14, 15, 16, 17}) EXPECT_EQ(p[j], 2000 + j) << j;
     for (int j : {1, 10, 11, 12, 14, 15, 16, 17}) EXPECT_EQ(p[j + 18], 2000 + j) << j;
     EXPECT_EQ(p[39], 2038.0);
-    EXPECT_EQ(ni[T::NLTYPE], 2);
+    EXPECT_EQ(ni[NLSECI_COL::NLTYPE], 2);
     EXPECT_EQ(t->STEELNAME[1].trimmed(), "HP14X73");
     for (int j = 2; j <= 36; ++j) {
         if (j == 10 || j == 22 || j == 23 || j == 35 || j == 36) continue;  // the counts
@@ -198,7 +196,7 @@ TEST_F(SectionRecords, SecondValueListNeedsItsSwitch) {
 
 TEST_F(SectionRecords, ClearingLeavesCodesNamesAndLaterSections) {
     for (int i : {1, 2}) {
-        t->SECHDR[i][T::IPROP] = 1;
+        t->SECHDR[i][SECHDR_COL::IPROP] = 1;
         t->SECPROP[i][40] = 5.0;
         t->NLSECI[i][10] = 4;
         t->NLSECR[i][38] = 6.0;
@@ -215,7 +213,7 @@ TEST_F(SectionRecords, ClearingLeavesCodesNamesAndLaterSections) {
     EXPECT_EQ(t->REBARS[1][5][100], 0.0);
     EXPECT_EQ(t->STRANDS[1][1][1], 0.0);
     EXPECT_EQ(t->NLVALS1[1][100], 0.0);
-    EXPECT_EQ(t->SECHDR[1][T::IPROP], 1);
+    EXPECT_EQ(t->SECHDR[1][SECHDR_COL::IPROP], 1);
     EXPECT_EQ(t->NLSECI[1][10], 4);
     EXPECT_EQ(t->NLSECR[1][39], 7.0);
     EXPECT_EQ(t->NLVALS2[1][1], 11.0);

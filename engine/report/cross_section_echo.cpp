@@ -14,8 +14,6 @@ namespace korvan {
 
 namespace {
 
-using T = SectionTables;
-
 // Labels of the value lines, 23 characters each.
 constexpr std::string_view EQUIVALENT_DIAMETER = " EQUIVALENT DIAMETER : ";
 constexpr std::string_view EXTERNAL_DIAMETER = " EXTERNAL DIAMETER   : ";
@@ -215,8 +213,8 @@ std::optional<std::string_view> sheet_pile_type(int source, int type) {
 }
 
 void sheet_piling_lines(int ch, const SectionTables& t, int i) {
-    const int source = t.SECHDR[i][T::SPSRC];
-    const int type = t.SECHDR[i][T::SPTYP];
+    const int source = t.SECHDR[i][SECHDR_COL::SPSRC];
+    const int type = t.SECHDR[i][SECHDR_COL::SPTYP];
     const double* prop = t.SECPROP[i];
     constexpr std::string_view source_label = " SOURCE              : ";
     if (source == 0) {
@@ -237,7 +235,7 @@ void sheet_piling_lines(int ch, const SectionTables& t, int i) {
 
 void uniform_elastic_lines(int ch, const SectionTables& t, int i) {
     const double* prop = t.SECPROP[i];
-    switch (t.SECHDR[i][T::ISHAPE]) {
+    switch (t.SECHDR[i][SECHDR_COL::ISHAPE]) {
         case 0:
             text_line(ch, CROSS_SECTION_TYPE, " GENERAL SECTION  ");
             shape_lines(ch, prop, GENERAL_LINES);
@@ -259,10 +257,10 @@ void uniform_elastic_lines(int ch, const SectionTables& t, int i) {
             shape_lines(ch, prop, I_SECTION_LINES);
             break;
         case 5: {
-            const int family = t.SECHDR[i][T::AISCF];
+            const int family = t.SECHDR[i][SECHDR_COL::AISCF];
             text_line(ch, CROSS_SECTION_TYPE, aisc_type_text(family));
             name_line(ch, AISC_SECTION_NAME, t.SHAPENAME[i]);
-            const bool equivalent = t.SECHDR[i][T::DIALBL] == 0;
+            const bool equivalent = t.SECHDR[i][SECHDR_COL::DIALBL] == 0;
             value_line(ch, equivalent ? EQUIVALENT_DIAMETER : EXTERNAL_DIAMETER, prop[1],
                        Unit::Dimension);
             shape_lines(ch, prop, family > 11 ? AISC_PIPE_LINES : AISC_FLANGED_LINES);
@@ -280,7 +278,7 @@ void uniform_elastic_lines(int ch, const SectionTables& t, int i) {
 
 void tapered_elastic_lines(int ch, const SectionTables& t, int i) {
     const double* prop = t.SECPROP[i];
-    switch (t.SECHDR[i][T::ISHAPE]) {
+    switch (t.SECHDR[i][SECHDR_COL::ISHAPE]) {
         case 0:
             text_line(ch, CROSS_SECTION_TYPE, " GENERAL SECTION  ");
             break;
@@ -298,7 +296,7 @@ void tapered_elastic_lines(int ch, const SectionTables& t, int i) {
             break;
     }
     text_line(ch, " TAPERED SECTION       ", "         TOP                  BOTTOM");
-    switch (t.SECHDR[i][T::ISHAPE]) {
+    switch (t.SECHDR[i][SECHDR_COL::ISHAPE]) {
         case 0:
             tapered_shape_lines(ch, prop, GENERAL_LINES);
             break;
@@ -446,7 +444,7 @@ void steel_pile_lines(int ch, const SectionTables& t, int i) {
     const int* nli = t.NLSECI[i];
     const double* nlr = t.NLSECR[i];
     const double* prop = t.SECPROP[i];
-    switch (nli[T::NLTYPE]) {
+    switch (nli[NLSECI_COL::NLTYPE]) {
         case 7:
             steel_pipe_lines(ch, nlr);
             steel_material_lines(ch, nlr);
@@ -464,7 +462,7 @@ void steel_pile_lines(int ch, const SectionTables& t, int i) {
             break;
         case 10:
             value_line(ch, EQUIVALENT_DIAMETER, prop[1], Unit::Dimension);
-            write_fmt(ch, "(5X,A,I5)", {" NONLINEAR EI INDEX  : ", nli[T::UDEI_SET]});
+            write_fmt(ch, "(5X,A,I5)", {" NONLINEAR EI INDEX  : ", nli[NLSECI_COL::UDEI_SET]});
             break;
         default:
             break;
@@ -597,7 +595,7 @@ void element_lines(int ch, const ElementKind& kind, const double* nlr,
 }
 
 void confinement_lines(int ch, const SectionTables& t, int i) {
-    const int type = t.NLSECI[i][T::NLTYPE];
+    const int type = t.NLSECI[i][NLSECI_COL::NLTYPE];
     const int* nli = t.NLSECI[i];
     const double* nlr = t.NLSECR[i];
     write_fmt(ch, "(5X,A,$)", {" CONFINED SECTION      "});
@@ -629,7 +627,7 @@ void nonlinear_lines(int ch, const SectionTables& t, int i) {
     const int* nli = t.NLSECI[i];
     const double* nlr = t.NLSECR[i];
     const double* prop = t.SECPROP[i];
-    const int type = nli[T::NLTYPE];
+    const int type = nli[NLSECI_COL::NLTYPE];
     if (const auto text = nonlinear_type_text(type, nli[3])) {
         text_line(ch, CROSS_SECTION_TYPE, *text);
     }
@@ -659,9 +657,9 @@ void write_cross_section(int ch, const SectionTables& t, int i) {
     write_fmt(ch, "()");
     write_fmt(ch, "(5X,A,I5)", {" CROSS SECTION       : ", i});
     name_line(ch, SECTION_NAME, t.SECNAME[i]);
-    if (t.SECHDR[i][T::IPROP] == 0) {
+    if (t.SECHDR[i][SECHDR_COL::IPROP] == 0) {
         text_line(ch, TYPE_LABEL, " ELASTIC");
-        if (t.SECHDR[i][T::ITAPER] == 0) {
+        if (t.SECHDR[i][SECHDR_COL::ITAPER] == 0) {
             uniform_elastic_lines(ch, t, i);
         } else {
             tapered_elastic_lines(ch, t, i);

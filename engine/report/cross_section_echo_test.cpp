@@ -14,7 +14,6 @@
 namespace korvan {
 namespace {
 
-using T = SectionTables;
 using Lines = std::vector<std::string>;
 
 // Expected lines, built from the pieces that the echo's line forms name. Numbers are given as
@@ -78,9 +77,9 @@ class CrossSectionEcho : public ::testing::Test {
         return files.report();
     }
     void elastic(int shape, int taper = 0) {
-        t->SECHDR[1][T::IPROP] = 0;
-        t->SECHDR[1][T::ISHAPE] = shape;
-        t->SECHDR[1][T::ITAPER] = taper;
+        t->SECHDR[1][SECHDR_COL::IPROP] = 0;
+        t->SECHDR[1][SECHDR_COL::ISHAPE] = shape;
+        t->SECHDR[1][SECHDR_COL::ITAPER] = taper;
     }
     std::unique_ptr<SectionTables> t = std::make_unique<SectionTables>();
     ChannelFiles files;
@@ -133,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CrossSectionEcho, AiscWideFlangeWithEquivalentDiameter) {
     elastic(5);
-    t->SECHDR[1][T::AISCF] = 0;
-    t->SECHDR[1][T::DIALBL] = 0;
+    t->SECHDR[1][SECHDR_COL::AISCF] = 0;
+    t->SECHDR[1][SECHDR_COL::DIALBL] = 0;
     const Lines body = {TYPE + " AISC SECTION (W) ",
                         T5(" AISC SECTION NAME   : ") + "PZ27" + blanks(28),
                         V(" EQUIVALENT DIAMETER : ", "24.0000", DIM),
@@ -148,8 +147,8 @@ TEST_F(CrossSectionEcho, AiscWideFlangeWithEquivalentDiameter) {
 
 TEST_F(CrossSectionEcho, AiscPipeWithExternalDiameter) {
     elastic(5);
-    t->SECHDR[1][T::AISCF] = 12;
-    t->SECHDR[1][T::DIALBL] = 1;
+    t->SECHDR[1][SECHDR_COL::AISCF] = 12;
+    t->SECHDR[1][SECHDR_COL::DIALBL] = 1;
     const Lines body = {TYPE + " AISC SECTION (PIPE)",
                         T5(" AISC SECTION NAME   : ") + "PZ27" + blanks(28),
                         V(" EXTERNAL DIAMETER   : ", "24.0000", DIM),
@@ -167,7 +166,7 @@ TEST_F(CrossSectionEcho, AiscFamilyTextsByCode) {
                                                                {7, " AISC SECTION       "}};
     for (const auto& [family, text] : families) {
         elastic(5);
-        t->SECHDR[1][T::AISCF] = family;
+        t->SECHDR[1][SECHDR_COL::AISCF] = family;
         write_cross_section(CH_REPORT, *t, 1);
     }
     const Lines lines = files.report();
@@ -193,8 +192,8 @@ class SheetPiling : public CrossSectionEcho, public ::testing::WithParamInterfac
 TEST_P(SheetPiling, SourceTypeAndFlangeLine) {
     const SheetPileCase& c = GetParam();
     elastic(6);
-    t->SECHDR[1][T::SPSRC] = c.source;
-    t->SECHDR[1][T::SPTYP] = c.type;
+    t->SECHDR[1][SECHDR_COL::SPSRC] = c.source;
+    t->SECHDR[1][SECHDR_COL::SPTYP] = c.type;
     Lines body = {TYPE + " SHEET PILING     "};
     body = joined(body, c.source_and_type);
     body = joined(body, {T5(" SECTION NAME        : ") + "PZ27" + blanks(28),
@@ -274,7 +273,7 @@ class NonlinearEcho : public CrossSectionEcho {
   protected:
     void SetUp() override {
         CrossSectionEcho::SetUp();
-        t->SECHDR[1][T::IPROP] = 1;
+        t->SECHDR[1][SECHDR_COL::IPROP] = 1;
         t->SECPROP[1][1] = 36.0;
         t->SECPROP[1][17] = 3600000.0;
         double* r = t->NLSECR[1];
@@ -323,7 +322,7 @@ class NonlinearEcho : public CrossSectionEcho {
             (*x)[5][2] = 0.79;
         }
     }
-    void type(int nltype) { t->NLSECI[1][T::NLTYPE] = nltype; }
+    void type(int nltype) { t->NLSECI[1][NLSECI_COL::NLTYPE] = nltype; }
     int* codes() { return t->NLSECI[1]; }
     Lines nonlinear_head() { return head(1, "SECTION ONE", false); }
 };

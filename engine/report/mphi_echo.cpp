@@ -8,8 +8,6 @@ namespace korvan {
 
 namespace {
 
-using T = SectionTables;
-
 std::vector<SetPoint> user_set_points(const UserMomentCurvature& u, int k) {
     std::vector<SetPoint> points;
     for (int p = 1; p <= u.UNPT[k]; ++p) points.push_back({u.UMOM[p][k], u.UCUR[p][k]});
@@ -68,7 +66,7 @@ void write_section_sets(int ch, const SectionMomentCurvature& s, const SectionTa
     write_fmt(ch, "()");
     write_fmt(ch, "(5X,'* INTERNALLY GENERATED NONLINEAR EI *')");
     for (int i = 1; i <= ncs; ++i) {
-        if (t.SECHDR[i][T::IPROP] != 1 || t.NLSECI[i][T::NLTYPE] == 10) continue;
+        if (t.SECHDR[i][SECHDR_COL::IPROP] != 1 || t.NLSECI[i][NLSECI_COL::NLTYPE] == 10) continue;
         write_set_block(ch, i, s.THR[i][1], section_set_points(s, i, 1));
     }
     ENDLN(ch);

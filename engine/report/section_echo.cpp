@@ -6,10 +6,6 @@
 
 namespace korvan {
 
-namespace {
-using T = SectionTables;
-}  // namespace
-
 void write_wall_sections(int ch, const WallSections& ws, int nsect) {
     const std::string_view depth = UNIT_LABELS.UDEPTH2.first(2);
     write_fmt(ch, "()");
@@ -42,8 +38,8 @@ void write_section_properties(int ch, const SectionTables& t, int ncs) {
         write_fmt(ch, "(5X,'  SECT',11X,'DIAM,',A2,5X,'  I,',A2,A2,A1)",
                   {dim, dim, UNIT_LABELS.UPOW, UNIT_LABELS.UFOUR});
         for (int i = 1; i <= ncs; ++i) {
-            if (t.SECHDR[i][T::IPROP] != 0) continue;
-            const int taper = t.SECHDR[i][T::ITAPER];
+            if (t.SECHDR[i][SECHDR_COL::IPROP] != 0) continue;
+            const int taper = t.SECHDR[i][SECHDR_COL::ITAPER];
             WRBLNK(ch, 5);
             WRINT(ch, 5, i);
             WRBLNK(ch, 1);
@@ -74,7 +70,7 @@ void write_section_properties(int ch, const SectionTables& t, int ncs) {
         write_fmt(ch, "()");
         write_fmt(ch, "(5X,'  SECT',11X,'DIAM,',A2,5X)", {dim});
         for (int i = 1; i <= ncs; ++i) {
-            if (t.SECHDR[i][T::IPROP] != 1) continue;
+            if (t.SECHDR[i][SECHDR_COL::IPROP] != 1) continue;
             WRBLNK(ch, 5);
             WRINT(ch, 5, i);
             WRBLNK(ch, 6);

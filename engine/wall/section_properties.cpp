@@ -2,10 +2,6 @@
 
 namespace korvan {
 
-namespace {
-using T = SectionTables;
-}  // namespace
-
 double si_inertia_divisor() {
     return static_cast<double>(1.0E12f);
 }
@@ -42,16 +38,16 @@ std::optional<double> equivalent_diameter(const SectionTables& t, int i) {
     const double* prop = t.SECPROP[i];
     const int* nli = t.NLSECI[i];
     const double* nlr = t.NLSECR[i];
-    if (hdr[T::IPROP] == 0) {
-        if (hdr[T::ITAPER] != 0) return prop[1];
-        const int shape = hdr[T::ISHAPE];
+    if (hdr[SECHDR_COL::IPROP] == 0) {
+        if (hdr[SECHDR_COL::ITAPER] != 0) return prop[1];
+        const int shape = hdr[SECHDR_COL::ISHAPE];
         if (shape >= 0 && shape <= 5) return prop[1];
         if (shape == 6) return prop[3];  // sheet piling: its width
         return std::nullopt;
     }
     // An embedded AISC steel section is a pipe for the families above HSS.
     const bool steel_pipe = nli[4] > 11;
-    switch (nli[T::NLTYPE]) {
+    switch (nli[NLSECI_COL::NLTYPE]) {
         case 1:
         case 5:
         case 6:
@@ -85,12 +81,12 @@ void count_sections(SectionTables& t, int ncs) {
     t.NUM_NL_USER = 0;
     t.NUM_NL_OTHER = 0;
     for (int i = 1; i <= ncs; ++i) {
-        if (t.SECHDR[i][T::IPROP] == 0) {
+        if (t.SECHDR[i][SECHDR_COL::IPROP] == 0) {
             ++t.NUM_ELASTIC;
             continue;
         }
         ++t.NUM_NONLINEAR;
-        if (t.NLSECI[i][T::NLTYPE] == 10) {
+        if (t.NLSECI[i][NLSECI_COL::NLTYPE] == 10) {
             ++t.NUM_NL_USER;
         } else {
             ++t.NUM_NL_OTHER;

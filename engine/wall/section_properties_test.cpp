@@ -9,8 +9,6 @@
 namespace korvan {
 namespace {
 
-using T = SectionTables;
-
 // One row of the equivalent-diameter rule: the codes of section 1 and the value it takes.
 struct EqdiamCase {
     std::string name;
@@ -37,12 +35,12 @@ class EquivalentDiameter : public ::testing::TestWithParam<EqdiamCase> {};
 TEST_P(EquivalentDiameter, TakesTheColumnOfTheSectionKind) {
     const EqdiamCase& c = GetParam();
     auto t = std::make_unique<SectionTables>();
-    t->SECHDR[1][T::IPROP] = c.iprop;
-    t->SECHDR[1][T::ITAPER] = c.itaper;
-    t->SECHDR[1][T::ISHAPE] = c.ishape;
+    t->SECHDR[1][SECHDR_COL::IPROP] = c.iprop;
+    t->SECHDR[1][SECHDR_COL::ITAPER] = c.itaper;
+    t->SECHDR[1][SECHDR_COL::ISHAPE] = c.ishape;
     t->SECPROP[1][1] = PROP1;
     t->SECPROP[1][3] = PROP3;
-    t->NLSECI[1][T::NLTYPE] = c.nltype;
+    t->NLSECI[1][NLSECI_COL::NLTYPE] = c.nltype;
     t->NLSECI[1][2] = c.embedded;
     t->NLSECI[1][4] = c.family;
     t->NLSECR[1][1] = NLR1;
@@ -138,13 +136,13 @@ TEST(SectionCounts, SplitNonlinearSectionsByTypeTen) {
     auto t = std::make_unique<SectionTables>();
     // 1 elastic, 2 nonlinear type 10, 3 nonlinear (IPROP 2) type 1, 4 nonlinear type 10 with
     // IPROP 2; section 5 lies beyond the count.
-    t->SECHDR[2][T::IPROP] = 1;
-    t->NLSECI[2][T::NLTYPE] = 10;
-    t->SECHDR[3][T::IPROP] = 2;
-    t->NLSECI[3][T::NLTYPE] = 1;
-    t->SECHDR[4][T::IPROP] = 2;
-    t->NLSECI[4][T::NLTYPE] = 10;
-    t->SECHDR[5][T::IPROP] = 1;
+    t->SECHDR[2][SECHDR_COL::IPROP] = 1;
+    t->NLSECI[2][NLSECI_COL::NLTYPE] = 10;
+    t->SECHDR[3][SECHDR_COL::IPROP] = 2;
+    t->NLSECI[3][NLSECI_COL::NLTYPE] = 1;
+    t->SECHDR[4][SECHDR_COL::IPROP] = 2;
+    t->NLSECI[4][NLSECI_COL::NLTYPE] = 10;
+    t->SECHDR[5][SECHDR_COL::IPROP] = 1;
     count_sections(*t, 4);
     EXPECT_EQ(t->NUM_ELASTIC, 1);
     EXPECT_EQ(t->NUM_NONLINEAR, 3);

@@ -16,8 +16,6 @@ namespace korvan {
 
 namespace {
 
-using T = SectionTables;
-
 // Every wall section must name a cross section the tables hold, and an elastic one must have a
 // row of SECEI; the station table reads them by these numbers.
 StepEnd check_wall_section_numbers(const WallSections& ws, int nsect, const SectionTables& t) {
@@ -27,7 +25,7 @@ StepEnd check_wall_section_numbers(const WallSections& ws, int nsect, const Sect
             write_wall_section_number_error(CH_REPORT, c, isec);
             return StepEnd::EndAnalysis;
         }
-        if (isec > MAX_SECEI && t.SECHDR[isec][T::IPROP] == 0) {
+        if (isec > MAX_SECEI && t.SECHDR[isec][SECHDR_COL::IPROP] == 0) {
             write_section_beyond_stiffness_rows(CH_REPORT, isec);
             return StepEnd::EndAnalysis;
         }
@@ -61,7 +59,7 @@ StepEnd read_wall_sections() {
 
     write_cross_sections_heading(CH_REPORT);
     for (int i = 1; i <= ncs; ++i) {
-        if (const auto d = equivalent_diameter(t, i)) t.SECPROP[i][T::EQDIAM] = *d;
+        if (const auto d = equivalent_diameter(t, i)) t.SECPROP[i][SECPROP_COL::EQDIAM] = *d;
         write_cross_section(CH_REPORT, t, i);
     }
     count_sections(t, ncs);

@@ -14,7 +14,6 @@
 namespace korvan {
 namespace {
 
-using T = SectionTables;
 using Lines = std::vector<std::string>;
 
 // Fresh tables, copied from the heap: the per-section sets are too large for a temporary.
@@ -143,9 +142,9 @@ TEST_F(SectionSteps, SiPropertiesPrintTheInertiaAsEntered) {
     EXPECT_EQ(SECEI.IT[1], 1.0E12 / 999999995904.0);
     EXPECT_EQ(SECEI.IB[2], 5.0E11 / 999999995904.0);
     EXPECT_EQ(SECEI.EB[2], 200000000.0);
-    EXPECT_EQ(SECTION_TABLES.SECPROP[1][T::EQDIAM], 600.0);
-    EXPECT_EQ(SECTION_TABLES.SECPROP[3][T::EQDIAM], 900.0);
-    EXPECT_EQ(SECTION_TABLES.SECPROP[4][T::EQDIAM], 750.0);
+    EXPECT_EQ(SECTION_TABLES.SECPROP[1][SECPROP_COL::EQDIAM], 600.0);
+    EXPECT_EQ(SECTION_TABLES.SECPROP[3][SECPROP_COL::EQDIAM], 900.0);
+    EXPECT_EQ(SECTION_TABLES.SECPROP[4][SECPROP_COL::EQDIAM], 750.0);
     EXPECT_EQ(SECTION_TABLES.NUM_NL_USER, 1);
     EXPECT_EQ(SECTION_TABLES.NUM_NL_OTHER, 1);
 }
@@ -223,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SectionSteps, NonlinearSectionBeyondTwentyIsAccepted) {
     CONTROL.NSECT = 1;
     CONTROL.NCS = 0;
-    SECTION_TABLES.SECHDR[25][T::IPROP] = 1;
+    SECTION_TABLES.SECHDR[25][SECHDR_COL::IPROP] = 1;
     files.input({"0 10 25"});
     EXPECT_EQ(read_wall_sections(), StepEnd::Go);
 }
@@ -234,9 +233,9 @@ class MomentCurvatureSteps : public SectionSteps {
   protected:
     // Cross section i of kind IPROP with nonlinear type `type` (0 for an elastic one).
     void section(int i, int iprop, int type, int user_set = 0) {
-        SECTION_TABLES.SECHDR[i][T::IPROP] = iprop;
-        SECTION_TABLES.NLSECI[i][T::NLTYPE] = type;
-        SECTION_TABLES.NLSECI[i][T::UDEI_SET] = user_set;
+        SECTION_TABLES.SECHDR[i][SECHDR_COL::IPROP] = iprop;
+        SECTION_TABLES.NLSECI[i][NLSECI_COL::NLTYPE] = type;
+        SECTION_TABLES.NLSECI[i][NLSECI_COL::UDEI_SET] = user_set;
     }
     void sections(int ncs) {
         CONTROL.NCS = ncs;

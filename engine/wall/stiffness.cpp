@@ -54,7 +54,7 @@ bool sections_usable(int nsect) {
     for (int c = 1; c <= nsect; ++c) {
         const int i = WALLSEC.ISEC[c];
         if (i < 1 || i > MAX_CROSS_SECTIONS) return false;
-        const bool elastic = SECTION_TABLES.SECHDR[i][SectionTables::IPROP] == 0;
+        const bool elastic = SECTION_TABLES.SECHDR[i][SECHDR_COL::IPROP] == 0;
         if (elastic && i > MAX_SECEI) return false;
         if (!elastic && MPHI_SECTION.NPT[i][1] > MAX_SET_POINTS) return false;
     }
@@ -66,7 +66,7 @@ namespace {
 double section_ei(const SectionAt& at, double x, int k, double hsq, const double* W,
                   double ei_before) {
     const int i = WALLSEC.ISEC[at.c];
-    if (SECTION_TABLES.SECHDR[i][SectionTables::IPROP] == 0) {
+    if (SECTION_TABLES.SECHDR[i][SECHDR_COL::IPROP] == 0) {
         const double eit = SECEI.IT[i] * SECEI.ET[i];
         const double eib = SECEI.IB[i] * SECEI.EB[i];
         if (at.top) return eit;
@@ -106,7 +106,7 @@ void stiffness_pass(StiffnessPass pass, const Control& ctl, const Wall& wall, co
         double ei = section_ei(at, x, k, hsq, W, EI[k + 4]);
         if (scale) {
             const int i = WALLSEC.ISEC[at.c];
-            ei = ei * SOIL_LAYERS.WA / SECTION_TABLES.SECPROP[i][SectionTables::EQDIAM];
+            ei = ei * SOIL_LAYERS.WA / SECTION_TABLES.SECPROP[i][SECPROP_COL::EQDIAM];
             if (ctl.IUNITS == 2) ei = ei * 1000.0;  // section dimensions in millimetres
         }
         EI[k + 4] = ei;

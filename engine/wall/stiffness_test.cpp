@@ -54,13 +54,13 @@ void set_two_sections() {
     SECEI.ET[1] = 10.0;
     SECEI.IB[1] = 200.0;
     SECEI.EB[1] = 10.0;
-    SECTION_TABLES.SECHDR[2][SectionTables::IPROP] = 0;
+    SECTION_TABLES.SECHDR[2][SECHDR_COL::IPROP] = 0;
     SECEI.IT[2] = 500.0;
     SECEI.ET[2] = 10.0;
     SECEI.IB[2] = 500.0;
     SECEI.EB[2] = 10.0;
-    SECTION_TABLES.SECPROP[1][SectionTables::EQDIAM] = 2.0;
-    SECTION_TABLES.SECPROP[2][SectionTables::EQDIAM] = 4.0;
+    SECTION_TABLES.SECPROP[1][SECPROP_COL::EQDIAM] = 2.0;
+    SECTION_TABLES.SECPROP[2][SECPROP_COL::EQDIAM] = 4.0;
 }
 
 TEST(Stiffness, ElasticSectionsTaperByDepthInFeet) {
@@ -90,7 +90,7 @@ TEST(Stiffness, UpdatePassScalesByThePressureWidthOverTheEquivalentDiameter) {
 
 TEST(Stiffness, NonlinearSectionTakesTheCurvatureOfTheDeflections) {
     set_elastic_wall(4, 2.0, 0.0, 10);
-    SECTION_TABLES.SECHDR[1][SectionTables::IPROP] = 1;
+    SECTION_TABLES.SECHDR[1][SECHDR_COL::IPROP] = 1;
     MPHI_SECTION.NPT[1][1] = 3;
     const double mom[] = {0.0, 0.0, 100.0, 150.0};
     const double cur[] = {0.0, 0.0, 0.01, 0.03};
@@ -107,7 +107,7 @@ TEST(Stiffness, NonlinearSectionTakesTheCurvatureOfTheDeflections) {
     EXPECT_DOUBLE_EQ(STATION_DATA.EI[slot_of(1)], 125.0 / 0.02);
     EXPECT_DOUBLE_EQ(STATION_DATA.EI[slot_of(2)], 150.0 / 0.04);
     EXPECT_DOUBLE_EQ(STATION_DATA.EI[slot_of(3)], 125.0 / 0.02);
-    SECTION_TABLES.SECHDR[1][SectionTables::IPROP] = 0;
+    SECTION_TABLES.SECHDR[1][SECHDR_COL::IPROP] = 0;
 }
 
 TEST(Stiffness, HingesAtTheSecondTieBackAndStrutFromTheUpdatePassOn) {

@@ -31,8 +31,8 @@ inline void set_elastic_wall(int n, double h, double ei, int maxit) {
     WALLSEC.XTOP[1] = 0.0;
     WALLSEC.XBOT[1] = n * h;
     WALLSEC.ISEC[1] = 1;
-    SECTION_TABLES.SECHDR[1][SectionTables::IPROP] = 0;
-    SECTION_TABLES.SECPROP[1][SectionTables::EQDIAM] = 1.0;
+    SECTION_TABLES.SECHDR[1][SECHDR_COL::IPROP] = 0;
+    SECTION_TABLES.SECPROP[1][SECPROP_COL::EQDIAM] = 1.0;
     SECEI.IT[1] = ei;
     SECEI.ET[1] = 1.0;
     SECEI.IB[1] = ei;
