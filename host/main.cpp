@@ -17,6 +17,13 @@ namespace {
 
 constexpr const char* kVersion = "1.0";
 
+// The host's own exit statuses, above every number the engine ends the process with.
+constexpr int kExitUsage = 100;     // wrong arguments
+constexpr int kExitNoInput = 101;   // the input data file is not there
+constexpr int kExitRunFile = 102;   // NAMES.dat cannot be written or its directory entered
+constexpr int kExitNoEngine = 103;  // libkorvan.so or its entry point cannot be loaded
+constexpr int kExitRefused = 104;   // the engine refused the call
+
 void print_usage(std::FILE* to) {
     std::fputs(
         "usage: korvan [PATH/STEM.dat]\n"
@@ -26,7 +33,9 @@ void print_usage(std::FILE* to) {
         "  and STEM.epf pass generated p-y curves and pressures within a run.\n"
         "  With no argument the run file NAMES.dat of the current directory is used.\n"
         "  Exit status: 0 when the analysis ends, otherwise the number of the engine's fatal\n"
-        "  input error or stop.\n",
+        "  input error or stop (below 100); 100 wrong arguments, 101 no input data file,\n"
+        "  102 NAMES.dat cannot be written, 103 the engine cannot be loaded, 104 the engine\n"
+        "  refused the call.\n",
         to);
 }
 
@@ -54,7 +63,7 @@ fs::path library_path() {
 int main(int argc, char** argv) {
     if (argc > 2) {
         print_usage(stderr);
-        return 2;
+        return kExitUsage;
     }
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         print_usage(stdout);
@@ -67,34 +76,34 @@ int main(int argc, char** argv) {
         const fs::path input = fs::absolute(argv[1], ec);
         if (ec || !fs::is_regular_file(input)) {
             std::fprintf(stderr, "korvan: no input data file '%s'\n", argv[1]);
-            return 2;
+            return kExitNoInput;
         }
         const fs::path dir = input.parent_path();
         if (!write_run_file(dir, input.filename().string(), input.stem().string())) {
             std::fprintf(stderr, "korvan: cannot write %s\n", (dir / "NAMES.dat").c_str());
-            return 2;
+            return kExitRunFile;
         }
         fs::current_path(dir, ec);
         if (ec) {
             std::fprintf(stderr, "korvan: cannot enter %s\n", dir.c_str());
-            return 2;
+            return kExitRunFile;
         }
     }
     void* handle = dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         std::fprintf(stderr, "korvan: cannot load the engine: %s\n", dlerror());
-        return 2;
+        return kExitNoEngine;
     }
     using Entry = std::int32_t (*)(std::int32_t, std::int32_t);
     auto entry = reinterpret_cast<Entry>(dlsym(handle, "IKORVAN"));
     if (!entry) {
         std::fprintf(stderr, "korvan: the engine has no entry point IKORVAN\n");
-        return 2;
+        return kExitNoEngine;
     }
     const std::int32_t result = entry(KORVAN_KEY_A, KORVAN_KEY_B);
     if (result != 0) {
         std::fprintf(stderr, "korvan: the engine refused the call (%d)\n", result);
-        return 1;
+        return kExitRefused;
     }
     return 0;
 }

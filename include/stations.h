@@ -10,7 +10,9 @@ constexpr int SLOT_ROOM = MAX_SLOTS + 1;  // array length with slot 0 unused
 constexpr int MAX_SPEC = 20;              // specified deflections and slopes
 
 // The slot of a station.
-constexpr int slot_of(int station) { return station + 4; }
+constexpr int slot_of(int station) {
+    return station + 4;
+}
 
 // Station values read by the solution: flexural rigidity, transverse load, transverse spring
 // stiffness, couple term, rotational restraint, axial load.
@@ -28,6 +30,8 @@ inline StationData STATION_DATA;
 // of a specified slope, 4 deflection of a condition with both, 5 last row of a specified slope);
 // per condition m = 1..20 the station, the deflection and the slope.
 struct SpecCond {
+    int KSPEC = 0;  // kind and station of the condition last read; a record that leaves them
+    int ISTA = 0;   // out keeps these
     int K[SLOT_ROOM] = {};
     int STA[MAX_SPEC + 1] = {};
     double YSPEC[MAX_SPEC + 1] = {};

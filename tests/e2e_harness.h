@@ -28,10 +28,22 @@ inline void write_file(const fs::path& p, const std::string& text) {
     out << text;
 }
 
+// The directory of this test process's cases, removed when the process ends.
+inline const fs::path& case_root() {
+    struct Root {
+        fs::path dir = fs::temp_directory_path() / ("korvan-e2e-" + std::to_string(::getpid()));
+        ~Root() {
+            std::error_code ignored;
+            fs::remove_all(dir, ignored);
+        }
+    };
+    static const Root root;
+    return root.dir;
+}
+
 // A fresh, empty directory for one case.
 inline fs::path fresh_dir(const std::string& name) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("korvan-e2e-" + std::to_string(::getpid())) / name;
+    const fs::path dir = case_root() / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tests/e2e_harness.h"
 
@@ -58,12 +59,14 @@ TEST(RunControl, InputRecordsMayEndInLineFeedAlone) {
 
 // End key 0 ends the run after one problem, and so does an end key equal to NSTAGE.
 TEST(RunControl, EndKeyZeroOrNstageEndsTheRun) {
-    for (const std::string control :
-         {"1 0 0 0 0 0 0 0 1 0 0 0 0 0 0", "1 0 0 0 0 0 0 0 2 0 0 0 0 0 0"}) {
-        SCOPED_TRACE(control);
-        const int key = control[16] == '1' ? 0 : 2;
-        RunResult r = run_input("end_key", problem("ONE PROBLEM", control, kWall, key) +
-                                               problem("NEVER READ", control, kWall, 0));
+    struct Case {
+        const char* control;
+        int end_key;
+    } cases[] = {{"1 0 0 0 0 0 0 0 1 0 0 0 0 0 0", 0}, {"1 0 0 0 0 0 0 0 2 0 0 0 0 0 0", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        RunResult r = run_input("end_key", problem("ONE PROBLEM", c.control, kWall, c.end_key) +
+                                               problem("NEVER READ", c.control, kWall, 0));
         ASSERT_EQ(r.status, 0) << r.errors;
         EXPECT_TRUE(ends_with(masked(r.report), "=         50\n\n" + std::string(20, ' ') + "\n\n" +
                                                     std::string(20, ' ') + kEnd))
@@ -72,6 +75,21 @@ TEST(RunControl, EndKeyZeroOrNstageEndsTheRun) {
         EXPECT_EQ(masked(r.report).find("KORVAN for Windows"),
                   masked(r.report).rfind("KORVAN for Windows"));
     }
+}
+
+// An end key of 9 that does not end the run gives that problem's plot block the code 2; the
+// block of the end of the run has the code NSTAGE.
+TEST(RunControl, EndKeyNineGivesPlotCodeTwo) {
+    std::string wall = fixture("cantilever_toe_fixed.dat");
+    const std::string last = "\r\n0\r\n";
+    ASSERT_TRUE(ends_with(wall, last));
+    const std::string first = wall.substr(0, wall.size() - last.size()) + "\r\n9\r\n";
+    RunResult r = run_input("end_key_nine", first + wall);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<PlotBlock> blocks = plot_blocks(r.plot);
+    ASSERT_EQ(blocks.size(), 2u) << r.plot;
+    EXPECT_EQ(blocks[0].code, 2);
+    EXPECT_EQ(blocks[1].code, 1);
 }
 
 // NSTAGE 1: the first problem's heading is its title, later ones are long-term cases under the
@@ -137,6 +155,24 @@ TEST(RunControl, SpecifiedConditionsOutOfOrder) {
     EXPECT_TRUE(ends_with(masked(r.report), tail)) << masked(r.report);
 }
 
+// Two conditions at one station are accepted; a value left out of a record keeps the value of
+// the record before (here the station 5 and the kind 2 of the second record).
+TEST(RunControl, SpecifiedConditionsAtOneStationAndLeftOutValues) {
+    const std::string input =
+        "SAME\r\n2 3 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n"
+        "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n"
+        "1 5 0.01 0.0\r\n2,,0.0,0.001\r\n,,0.0,0.002\r\n0\r\n";
+    RunResult r = run_input("same_station", input);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string rows =
+        "            5        1         0.100E-01         NONE\n"
+        "            5        2           NONE         0.100E-02\n"
+        "            5        2           NONE         0.200E-02\n"
+        "\n                    " +
+        std::string(kEnd);
+    EXPECT_TRUE(ends_with(masked(r.report), rows)) << masked(r.report);
+}
+
 TEST(RunControl, TooManySpecifiedConditions) {
     const std::string input =
         "MANY\r\n2 21 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n"
@@ -160,7 +196,7 @@ TEST(RunControl, StationsOutsideTheArraysEndTheRun) {
          "     ERROR STOP -- NUMBER OF INCREMENTS MUST LIE BETWEEN 0 AND 409"},
         {"FAR\r\n2 1 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n"
          "1 23 0.0 0.0\r\n0\r\n",
-         "     ERROR STOP -- SPECIFIED CONDITION AT STATION     23 OUTSIDE -1 TO   22"},
+         "     ERROR STOP -- SPECIFIED CONDITION AT STATION          23 OUTSIDE -1 TO          22"},
     };
     for (const Case& c : cases) {
         RunResult r = run_input("outside", c.input);
@@ -201,6 +237,34 @@ TEST(RunControl, UnitLabelsAndGenerateFlagsCarryOver) {
     std::size_t f2 = rep.find(flag, f1 + 1);
     std::size_t f3 = rep.find(flag, f2 + 1);
     EXPECT_NE(f3, std::string::npos);
+}
+
+// Earth-pressure tables and p-y curves from soil layers are not built: a problem that asks for
+// them ends at that step with a message instead of running without them.
+TEST(RunControl, StepsNotBuiltEndTheProblemWithAMessage) {
+    std::string wall = fixture("cantilever_toe_fixed.dat");
+    struct Case {
+        const char* control;
+        const char* message;
+    } cases[] = {
+        {"1 1 1 1 0 2 3 0 1 0 0 0 0 0 0",
+         "     ERROR STOP -- EARTH-PRESSURE OPTION           2 IS NOT AVAILABLE"},
+        {"1 1 1 1 0 0 2 0 1 0 0 0 0 0 0",
+         "     ERROR STOP -- P-Y CURVES FROM SOIL LAYERS ARE NOT AVAILABLE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        std::string input = wall;
+        const std::string control = "1 1 1 1 0 0 3 0 1 0 0 0 0 0 0";
+        input.replace(input.find(control), control.size(), c.control);
+        RunResult r = run_input("not_built", input);
+        ASSERT_EQ(r.status, 0) << r.errors;
+        EXPECT_NE(masked(r.report).find("\n\n\n" + std::string(c.message) + "\n"),
+                  std::string::npos)
+            << masked(r.report);
+        EXPECT_TRUE(ends_with(masked(r.report), kEnd));
+        EXPECT_EQ(r.report.find("     RESULTS\r\n"), std::string::npos);
+    }
 }
 
 TEST(RunControl, MalformedValueIsAFatalInputError) {

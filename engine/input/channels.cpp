@@ -162,7 +162,13 @@ void put_records(int ch, Channel& c, const std::vector<std::string>& records) {
     for (const std::string& r : records) {
         const bool ok = std::fwrite(r.data(), 1, r.size(), c.file) == r.size() &&
                         std::fwrite("\r\n", 1, 2, c.file) == 2;
-        if (!ok && !ending_process()) fatal_io(ERR_WRITE, ch);
+        if (ok) continue;
+        // A host without a standard error stream loses the text, not the run.
+        if (ch == CH_STDERR) {
+            std::clearerr(c.file);
+            return;
+        }
+        if (!ending_process()) fatal_io(ERR_WRITE, ch);
     }
 }
 

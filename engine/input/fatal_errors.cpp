@@ -88,6 +88,7 @@ void end_open_error_line() {
 }
 
 [[noreturn]] void stop_run(int number) {
+    if (number != 0) std::fprintf(stderr, "korvan: STOP %d\r\n", number);
     ending_process() = true;
     close_all_channels();
     std::exit(number);

@@ -61,10 +61,10 @@ StepEnd read_specified_conditions() {
     }
     int previous = -1;
     for (int m = 1; m <= nspec; ++m) {
-        int kspec = 0;
-        int ista = 0;
         // I4: KSPEC ISTA YSPEC SSPEC
-        read_list(CH_INPUT, kspec, ista, sc.YSPEC[m], sc.SSPEC[m]);
+        read_list(CH_INPUT, sc.KSPEC, sc.ISTA, sc.YSPEC[m], sc.SSPEC[m]);
+        const int kspec = sc.KSPEC;
+        const int ista = sc.ISTA;
         sc.STA[m] = ista;
         if (ista < previous) {
             write_stations_not_in_order(CH_REPORT);

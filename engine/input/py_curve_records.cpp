@@ -1,5 +1,7 @@
 // The p-y curves of a problem: which path makes them, the user curves of the input with their
 // echo and plot records, and the hand-over to and from the p-y generator.
+#include "engine/input/py_curve_records.h"
+
 #include "engine/input/py_curve_file.h"
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
@@ -120,6 +122,10 @@ void preset_user_curve_multipliers() {
 }
 
 StepEnd take_py_curves() {
+    return take_py_curves_from(PYGEN);
+}
+
+StepEnd take_py_curves_from(void (*generator)()) {
     const int opt = CONTROL.IOPT_PY;
     const int npy = CONTROL.NPY;
     if (opt == 0 && npy == 0) {
@@ -129,15 +135,15 @@ StepEnd take_py_curves() {
     if (opt == 2) {
         if (npy < 0) return StepEnd::Go;
         if (npy == 0) {
-            PYGEN();
+            generator();
             return read_py_curve_file(CurveFileUse::GeneratedOnly);
         }
         if (CONTROL.IOPT_EP == 4) {
-            PYGEN();
+            generator();
             return read_py_curve_file(CurveFileUse::AfterSoilMovement);
         }
         if (StepEnd e = read_user_curves_for_generator(); e != StepEnd::Go) return e;
-        PYGEN();
+        generator();
         return read_py_curve_file(CurveFileUse::AfterUserCurves);
     }
     if (opt > 2 || npy <= 0) return StepEnd::Go;

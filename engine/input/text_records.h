@@ -6,7 +6,7 @@
 //   free-format write   write_list(PLOT, {code, rows, units});
 //   one text field      read_text(RUNFILE, TITLE, 70);
 //
-// Files are known by channel numbers (channels.h). Every output record ends in CR LF; an input
+// Files are known by channel numbers (below; the channel table is in channel_table.h). Every output record ends in CR LF; an input
 // record may end in CR LF or in LF alone. A fatal input/output error ends the host process with
 // the error number as exit status (fatal_io).
 //

@@ -28,6 +28,8 @@ std::string fixed_layout(int w, int d) {
 
 std::string wrnum_layout(int w, int d, double x) {
     if (x == 0.0 || std::fabs(x) < 1.0E-50) return fixed_layout(w, d);
+    // An infinity or a NaN has no magnitude to choose by.
+    if (!std::isfinite(x)) return exponent_layout(w, d);
     const double a = std::fabs(x);
     // The bounds are single-precision powers of ten widened to double: for d = 3 the lower one
     // lies slightly below 0.01.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
+#include "engine/input/scratch_files_for_tests.h"
 #include "engine/input/text_records.h"
 
 namespace korvan {
@@ -53,6 +55,29 @@ TEST(WrnumTest, ExactPowersOfTen) {
     EXPECT_EQ(wrnum_layout(10, 3, 0.1), "(   1F10.05,$)");
     EXPECT_EQ(wrnum_layout(10, 3, 1.0), "(   1F10.03,$)");
     EXPECT_EQ(wrnum_layout(10, 3, 10.0), "(   1F10.02,$)");
+}
+
+TEST(WrnumTest, ValuesThatAreNotFiniteTakeTheExponentLayout) {
+    EXPECT_EQ(wrnum_layout(14, 5, std::numeric_limits<double>::quiet_NaN()), "(1P,1E14.05,$)");
+    EXPECT_EQ(wrnum_layout(14, 5, -std::numeric_limits<double>::infinity()), "(1P,1E14.05,$)");
+}
+
+// A line built piece by piece: each helper appends to the open record, ENDLN adds one blank and
+// ends it; WRBLNK of 0 appends nothing.
+TEST(LineHelpersTest, BuildOneLine) {
+    testing_files::ScratchOutput out(CH_REPORT);
+    WRBLNK(CH_REPORT, 5);
+    WRINT(CH_REPORT, 5, 12);
+    WRBLNK(CH_REPORT, 0);
+    WRBLNK(CH_REPORT, -3);
+    WRCHR(CH_REPORT, "IN");
+    WRCHR(CH_REPORT, "-");
+    WRCHR(CH_REPORT, "LBS");
+    WRNUM(CH_REPORT, 14, 5, 36.0);
+    ENDLN(CH_REPORT);
+    WRBLNK(CH_REPORT, 0);
+    ENDLN(CH_REPORT);
+    EXPECT_EQ(out.written(), "        12IN-LBS       36.0000 \r\n \r\n");
 }
 
 }  // namespace

@@ -113,8 +113,8 @@ void write_condition_outside_wall(int ch, int station) {
     write_fmt(ch, "()");
     write_fmt(ch, "()");
     write_fmt(ch,
-              "('     ERROR STOP -- SPECIFIED CONDITION AT STATION ',I6,' OUTSIDE ',I2,' TO ',I4)",
-              {station, -1, WALL.NINCR + 2});
+              "('     ERROR STOP -- SPECIFIED CONDITION AT STATION ',I11,' OUTSIDE -1 TO ',I11)",
+              {station, WALL.NINCR + 2});
 }
 
 }  // namespace korvan
