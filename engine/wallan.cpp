@@ -31,7 +31,7 @@ void reset_run_state() {
     r.END_KEY = 0;
     r.PRINT_STEP = 0;
     r.PRINTED_ROWS = 0;
-    r.NRESTRAINT = 0;
+    r.NSTIFF = 0;
     r.NCURVES = 0;
     r.IGENEP = 0;
     r.IGENPY = 0;

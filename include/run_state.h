@@ -15,7 +15,7 @@ struct RunState {
     FixedText<80> RUN_TITLE;  // the first problem's title
     int PRINT_STEP = 0;       // row step of the pressure echo
     int PRINTED_ROWS = 0;     // row count of the pressure echo
-    int NRESTRAINT = 0;       // rows of RESTRAINT_TABLE
+    int NSTIFF = 0;           // rows of RESTRAINT_TABLE
     int NCURVES = 0;          // curves of PY_CURVE_TABLE
     int IGENEP = 0;           // "generate earth pressure" echo flag, never set back within a call
     int IGENPY = 0;           // "generate p-y curves" echo flag, never set back within a call

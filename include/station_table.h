@@ -20,8 +20,7 @@ struct CoupleTable {
 inline CoupleTable COUPLE_TABLE;
 
 // Per stiffness row r = 1..NSTIFF (record I10) as read: the station range and the transverse and
-// rotational restraint. The row count NSTIFF is RUN_STATE.NRESTRAINT. Rows beyond it keep older
-// values.
+// rotational restraint. The row count is RUN_STATE.NSTIFF. Rows beyond it keep older values.
 struct RestraintTable {
     int FROM[MAX_STIFFNESS_ROWS + 1] = {};
     int TO[MAX_STIFFNESS_ROWS + 1] = {};

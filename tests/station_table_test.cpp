@@ -1,5 +1,5 @@
-// The station table through the whole engine: a table row that the wall cannot take ends the run
-// with its message and "END OF ANALYSIS", in a fresh process through the host.
+// The station table through the whole engine: a table row or an anchor that the wall cannot take
+// ends the run with its message and "END OF ANALYSIS", in a fresh process through the host.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,6 +56,19 @@ TEST(StationTable, LoadRowReachingTheStationBelowTheBottomFailsTheEndCheck) {
     };
     EXPECT_EQ(last_records(r.report, expected.size()), expected);
     EXPECT_NE(r.report.find("        9  11  0 " + kZero + " 1.000E+00"), std::string::npos);
+}
+
+// The anchored wall of the examples with its tie-back at -0.5 ft, station -1 on 6 in: the run
+// ends at the tie-back, and no force is reported for an anchor that the wall never met.
+TEST(StationTable, TieBackAboveTheTopEndsTheRun) {
+    RunResult r = run_input("tieback_above_top", fixture("tieback_above_top.dat"));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<std::string> expected = {
+        "", "", "     ERROR STOP -- TIE BACK  1 AT STATION          -1 OUTSIDE STATIONS 0 TO   80",
+        "", "", "     END OF ANALYSIS                             ",
+    };
+    EXPECT_EQ(last_records(r.report, expected.size()), expected);
+    EXPECT_EQ(r.report.find("TIE BACK RESULTS"), std::string::npos);
 }
 
 }  // namespace

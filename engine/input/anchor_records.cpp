@@ -1,3 +1,5 @@
+#include "engine/input/anchor_records.h"
+
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
 #include "engine/report/anchor_echo.h"
@@ -35,6 +37,26 @@ int at_least_zero(int n) {
 
 }  // namespace
 
+StepEnd read_anchor_row(int j, bool is_strut) {
+    AnchorTable& a = ANCHOR_TABLE;
+    if (is_strut) {
+        // Record I10, one per strut or raker: ADEPTH AAREA AMOD ALEN AANGLE ASPAC.
+        read_list(CH_INPUT, a.ADEPTH[j], a.AAREA[j], a.AMOD[j], a.ALEN[j], a.AANGLE[j], a.ASPAC[j]);
+        a.APRES[j] = 0.0;
+    } else {
+        // Record I10, one per tie-back: ADEPTH AAREA AMOD ALEN AANGLE ASPAC APRES.
+        read_list(CH_INPUT, a.ADEPTH[j], a.AAREA[j], a.AMOD[j], a.ALEN[j], a.AANGLE[j], a.ASPAC[j],
+                  a.APRES[j]);
+    }
+    convert_anchor(j);
+    if (!anchor_station_on_wall(a.STA[j], WALL.NINCR)) {
+        const int number = is_strut ? j - tieback_count() : j;
+        write_anchor_off_wall(CH_REPORT, is_strut, number, a.STA[j]);
+        return StepEnd::EndAnalysis;
+    }
+    return StepEnd::Go;
+}
+
 // The anchors were read with the stiffness rows of the station table; here they are echoed, and
 // the wale records that follow them are read.
 StepEnd read_anchors_and_wales() {
@@ -52,8 +74,8 @@ StepEnd read_anchors_and_wales() {
         if (e != StepEnd::Go) return e;
     }
     // Every load, stiffness, tie-back and strut row is a support level of the wall.
-    SUPPORT_LEVELS.SUP_COUNT = at_least_zero(NLOAD) + at_least_zero(RUN_STATE.NRESTRAINT) +
-                               tieback_count() + strut_count();
+    SUPPORT_LEVELS.SUP_COUNT =
+        at_least_zero(NLOAD) + at_least_zero(RUN_STATE.NSTIFF) + tieback_count() + strut_count();
     return StepEnd::Go;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/input/station_table_records.h"
 
+#include "engine/input/anchor_records.h"
 #include "engine/input/text_records.h"
 #include "engine/report/problem_echo.h"
 #include "engine/report/station_table_echo.h"
@@ -16,8 +17,7 @@ namespace korvan {
 
 namespace {
 
-// The values of the row being read. They stay from one row, and one problem, to the next, so that
-// a value that a record leaves out keeps the one it had.
+// The values of the table row being read.
 struct RowRead {
     int IC = 0;
     int FROM = 0;
@@ -28,6 +28,11 @@ struct RowRead {
     double R = 0.0;
     double P = 0.0;
 };
+// Kept for the life of the process on purpose, not rebuilt per row or per problem: the free-format
+// reader leaves an item as it was where a record gives a null value or ends early with a slash,
+// and such a row takes that value from the row read before it (of this list, of an earlier list
+// or of an earlier problem). An anchor row leaves its own values here as well. Only the readers
+// of this file use it.
 RowRead ROW;
 
 // The EI that the table holds so far at a station (0 off the wall).
@@ -143,13 +148,13 @@ StepEnd read_load_rows() {
 
 StepEnd read_stiffness_and_anchor_rows() {
     // Record I10: NSTIFF.
-    int nstiff = RUN_STATE.NRESTRAINT;
+    int nstiff = RUN_STATE.NSTIFF;
     read_list(CH_INPUT, nstiff);
     if (nstiff > MAX_STIFFNESS_ROWS || tieback_count() + strut_count() > MAX_ANCHORS) {
         write_too_much_data(CH_REPORT);
         return StepEnd::EndAnalysis;
     }
-    RUN_STATE.NRESTRAINT = nstiff;
+    RUN_STATE.NSTIFF = nstiff;
     const int rows = nstiff > 0 ? nstiff : 0;
     SUPPORT_LEVELS.SUP_COUNT = rows + tieback_count() + strut_count();
     const int count = SUPPORT_LEVELS.SUP_COUNT;
@@ -167,18 +172,10 @@ StepEnd read_stiffness_and_anchor_rows() {
             RESTRAINT_TABLE.R[r] = ROW.R;
             ROW.Q = 0.0;
         } else {
+            // Record I10, the tie-back rows, then the strut rows (read by the anchor reader).
             const int j = r - rows;
-            if (j <= tieback_count()) {
-                // Record I10, one per tie-back: ADEPTH AAREA AMOD ALEN AANGLE ASPAC APRES.
-                read_list(CH_INPUT, a.ADEPTH[j], a.AAREA[j], a.AMOD[j], a.ALEN[j], a.AANGLE[j],
-                          a.ASPAC[j], a.APRES[j]);
-            } else {
-                // Record I10, one per strut or raker: ADEPTH AAREA AMOD ALEN AANGLE ASPAC.
-                read_list(CH_INPUT, a.ADEPTH[j], a.AAREA[j], a.AMOD[j], a.ALEN[j], a.AANGLE[j],
-                          a.ASPAC[j]);
-                a.APRES[j] = 0.0;
-            }
-            convert_anchor(j);
+            const StepEnd e = read_anchor_row(j, j > tieback_count());
+            if (e != StepEnd::Go) return e;
             ROW.IC = 1;
             ROW.FROM = a.STA[j];
             ROW.TO = a.STA[j];

@@ -157,7 +157,7 @@ TEST_F(StationTableRecords, StiffnessRowTieBackAndStrut) {
                  "6.0 0.002 2.0E8 10 0 2", "2", "1 1.0 2.0 3.0", "2 4.0 5.0 6.0"});
 
     EXPECT_EQ(read_station_table(), StepEnd::Go);
-    EXPECT_EQ(RUN_STATE.NRESTRAINT, 1);
+    EXPECT_EQ(RUN_STATE.NSTIFF, 1);
     EXPECT_EQ(RESTRAINT_TABLE.FROM[1], 3);
     EXPECT_EQ(RESTRAINT_TABLE.TO[1], 5);
     EXPECT_EQ(RESTRAINT_TABLE.S[1], 100.0);
@@ -242,7 +242,7 @@ TEST_F(StationTableRecords, ContinuousWalesNoteAndEnglishUnitsLine) {
 TEST_F(StationTableRecords, WalesWithoutAnchorsAreReadWithoutNote) {
     CONTROL.NWALES = 1;
     NLOAD = 2;
-    RUN_STATE.NRESTRAINT = 3;
+    RUN_STATE.NSTIFF = 3;
     files.input({"1", "7 0.5 0.25 0.125"});
     EXPECT_EQ(read_anchors_and_wales(), StepEnd::Go);
     EXPECT_EQ(WALE_TABLE.NWREC, 1);
@@ -291,13 +291,24 @@ const RefusedInput kRefused[] = {
      {"     " + std::string("   2 500  0 ") + kZero + kZero + " 1.000E+01" + zeros(3), "", "",
       "     ERROR STOP -- TABLE 4 STATIONS           2 TO         500 OUTSIDE STATIONS -3 TO   "
       "13"}},
+    // An anchor off the wall would hold nothing in the solution yet report a force: it is
+    // refused before its row is echoed or placed, even at the imaginary stations.
+    {"TieBackAboveTheTop",
+     1,
+     0,
+     {"0", "0", "-1.0 0.001 2.0E8 10 0 2 100"},
+     {"", "", "     ERROR STOP -- TIE BACK  1 AT STATION          -1 OUTSIDE STATIONS 0 TO   10"}},
     {"TieBackAboveTheImaginaryStations",
      1,
      0,
      {"0", "0", "-5.0 0.001 2.0E8 10 0 2 0"},
-     {"     " + std::string("  -5  -5  0 ") + kZero + kZero + " 1.000E+04" + zeros(3), "", "",
-      "     ERROR STOP -- TABLE 4 STATIONS          -5 TO          -5 OUTSIDE STATIONS -3 TO   "
-      "13"}},
+     {"", "", "     ERROR STOP -- TIE BACK  1 AT STATION          -5 OUTSIDE STATIONS 0 TO   10"}},
+    {"StrutAtTheLastImaginaryStation",
+     0,
+     1,
+     {"0", "0", "13.0 0.002 2.0E8 10 0 2"},
+     {"", "",
+      "     ERROR STOP -- STRUT/RAKER  1 AT STATION          13 OUTSIDE STATIONS 0 TO   10"}},
     {"MoreLoadRowsThanTheTableHolds",
      0,
      0,
@@ -338,6 +349,38 @@ TEST_P(RefusedTable, EndsTheRunWithItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(StationTableRecords, RefusedTable, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return info.param.name; });
+
+// Two stations below the bottom the end check does not look at Q and S, so only the anchor's own
+// check stops a strut there; it is named by its number among the struts.
+TEST_F(StationTableRecords, StrutTwoStationsBelowTheBottomEndsTheRun) {
+    CONTROL.NTIEB = 1;
+    CONTROL.NSTRUT = 2;
+    files.input({"0", "0", "2.0 0.001 2.0E8 10 0 2 100", "6.0 0.002 2.0E8 10 0 2",
+                 "12.0 0.002 2.0E8 10 0 2"});
+    EXPECT_EQ(read_station_table(), StepEnd::EndAnalysis);
+    const Lines rows = {
+        "     " + std::string("   2   2  0 ") + kZero + "-5.000E+01" + " 1.000E+04" + zeros(3),
+        "     " + std::string("   6   6  0 ") + kZero + kZero + " 2.000E+04" + zeros(3),
+        "",
+        "",
+        "     ERROR STOP -- STRUT/RAKER  2 AT STATION          12 OUTSIDE STATIONS 0 TO   10",
+    };
+    EXPECT_EQ(files.report(), concat(kSiHeading, rows));
+    EXPECT_EQ(at(STATION_DATA.S, 12), 0.0);
+    EXPECT_EQ(at(STATION_DATA.S, 6), 20000.0);
+}
+
+// The top and the bottom station are on the wall: anchors there are taken.
+TEST_F(StationTableRecords, AnchorsAtTheTopAndTheBottomStationAreTaken) {
+    CONTROL.NTIEB = 1;
+    CONTROL.NSTRUT = 1;
+    files.input({"0", "0", "0.0 0.001 2.0E8 10 0 2 100", "10.0 0.002 2.0E8 10 0 2"});
+    EXPECT_EQ(read_station_table(), StepEnd::Go);
+    EXPECT_EQ(at(STATION_DATA.Q, 0), -50.0);
+    EXPECT_EQ(at(STATION_DATA.S, 0), 10000.0);
+    EXPECT_EQ(at(STATION_DATA.S, 10), 20000.0);
+    EXPECT_EQ(check_station_table_end(), StepEnd::Go);
+}
 
 TEST_F(StationTableRecords, MoreWaleRecordsThanTheTableHolds) {
     CONTROL.NWALES = 1;

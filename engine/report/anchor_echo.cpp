@@ -67,4 +67,11 @@ void write_wale_note(int ch, int iwalesup) {
     }
 }
 
+void write_anchor_off_wall(int ch, bool is_strut, int number, int station) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_fmt(ch, "('     ERROR STOP -- ',A,I3,' AT STATION ',I11,' OUTSIDE STATIONS 0 TO ',I4)",
+              {is_strut ? "STRUT/RAKER" : "TIE BACK", number, station, WALL.NINCR});
+}
+
 }  // namespace korvan

@@ -10,5 +10,8 @@ void write_tieback_data(int ch);
 void write_strut_data(int ch);
 // The note that follows each table when wales are present (iwalesup = 1 simply supported).
 void write_wale_note(int ch, int iwalesup);
+// The end of a run whose tie-back (or strut, is_strut) of the given number stands at a station
+// off the wall, outside 0 .. NINCR.
+void write_anchor_off_wall(int ch, bool is_strut, int number, int station);
 
 }  // namespace korvan

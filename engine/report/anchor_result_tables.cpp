@@ -1,9 +1,11 @@
 #include "engine/report/anchor_result_tables.h"
 
 #include "engine/input/text_records.h"
+#include "engine/wall/anchor_results.h"
 #include "engine/wall/anchors.h"
 #include "include/anchors.h"
 #include "include/problem.h"
+#include "include/solution.h"
 
 namespace korvan {
 
@@ -76,6 +78,22 @@ void write_wale_results(int ch, int first, int count) {
         write_fmt(
             ch, "(1X,I5,4X,A,4X,1P,E12.3,4(2X,1P,E15.4))",
             {n, type, a.ADEPTH[j], a.ASPAC[j], a.WALE_REACT[j], a.WALE_LOAD[j], a.WALE_MOM[j]});
+    }
+}
+
+void write_anchor_results() {
+    const int ntieb = tieback_count();
+    const int nstrut = strut_count();
+    if (ntieb == 0 && nstrut == 0) return;
+    compute_anchor_results(DEFL_HISTORY.W);
+    const bool wales = CONTROL.NWALES > 0;
+    if (ntieb > 0) {
+        write_tieback_results(CH_REPORT);
+        if (wales) write_wale_results(CH_REPORT, 1, ntieb);
+    }
+    if (nstrut > 0) {
+        write_strut_results(CH_REPORT);
+        if (wales) write_wale_results(CH_REPORT, strut_entry(1), nstrut);
     }
 }
 

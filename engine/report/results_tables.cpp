@@ -4,8 +4,8 @@
 
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/report/anchor_result_tables.h"
 #include "engine/report/solution_warning.h"
-#include "engine/wall/anchor_results.h"
 #include "engine/wall/results.h"
 #include "include/anchors.h"
 #include "include/problem.h"
@@ -117,8 +117,8 @@ void write_results() {
         apply_couple_correction(COUPLE_TABLE.STA[k], COUPLE_TABLE.C[k], n, r);
     }
     write_station_results_table(CH_REPORT, r, english);
-    if (RUN_STATE.NRESTRAINT > 0) {
-        write_restraint_results(CH_REPORT, w, wall.HINCR, RUN_STATE.NRESTRAINT, english);
+    if (RUN_STATE.NSTIFF > 0) {
+        write_restraint_results(CH_REPORT, w, wall.HINCR, RUN_STATE.NSTIFF, english);
     }
     if (c.NTIEB > 0 || c.NSTRUT > 0) write_anchor_results();
     if (c.NSPEC > 0) write_node_reactions(CH_REPORT, r, n, wall.HINCR, c.NSPEC, english);

@@ -145,7 +145,7 @@ TEST_F(ResultsFiles, EnglishTablesPrintFeetAndKeepInchesForThePlot) {
     NLOAD = 1;
     COUPLE_TABLE.STA[1] = 1;
     COUPLE_TABLE.C[1] = 0.5;
-    RUN_STATE.NRESTRAINT = 2;
+    RUN_STATE.NSTIFF = 2;
     RESTRAINT_TABLE.FROM[1] = 1;
     RESTRAINT_TABLE.TO[1] = 2;
     RESTRAINT_TABLE.S[1] = 100.0;

@@ -2,12 +2,9 @@
 
 #include <limits>
 
-#include "engine/input/text_records.h"
-#include "engine/report/anchor_result_tables.h"
 #include "engine/wall/anchors.h"
 #include "include/anchors.h"
 #include "include/problem.h"
-#include "include/solution.h"
 #include "include/stations.h"
 
 namespace korvan {
@@ -42,22 +39,6 @@ void compute_anchor_results(const double* w) {
         a.WALE_REACT[j] = wf.reaction;
         a.WALE_LOAD[j] = wf.load;
         a.WALE_MOM[j] = wf.moment;
-    }
-}
-
-void write_anchor_results() {
-    const int ntieb = tieback_count();
-    const int nstrut = strut_count();
-    if (ntieb == 0 && nstrut == 0) return;
-    compute_anchor_results(DEFL_HISTORY.W);
-    const bool wales = CONTROL.NWALES > 0;
-    if (ntieb > 0) {
-        write_tieback_results(CH_REPORT);
-        if (wales) write_wale_results(CH_REPORT, 1, ntieb);
-    }
-    if (nstrut > 0) {
-        write_strut_results(CH_REPORT);
-        if (wales) write_wale_results(CH_REPORT, strut_entry(1), nstrut);
     }
 }
 

@@ -28,6 +28,10 @@ void convert_anchor(int j) {
     a.LOAD[j] = anchor_load(iunits, a.ASPAC[j], WALL.WIDTH, a.APRES[j], a.COSA[j]);
 }
 
+bool anchor_station_on_wall(int station, int nincr) {
+    return station >= 0 && station <= nincr;
+}
+
 double anchor_cosine(double angle_deg) {
     const double pi = static_cast<double>(3.1416f);
     return std::cos(angle_deg * pi / 180.0);

@@ -15,6 +15,10 @@ int strut_entry(int k);
 // angle, its spring and its load, for the unit system and the wall of the problem.
 void convert_anchor(int j);
 
+// Whether an anchor's station lies on the wall, 0 .. nincr: the solution holds the wall only at
+// these stations, so an anchor above the top or below the bottom would hold nothing.
+bool anchor_station_on_wall(int station, int nincr);
+
 // The cosine of the anchor's angle from the horizontal (degrees), with pi taken as 3.1416 in
 // single precision.
 double anchor_cosine(double angle_deg);
