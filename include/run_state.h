@@ -20,7 +20,6 @@ struct RunState {
     int IGENEP = 0;           // "generate earth pressure" echo flag, never set back within a call
     int IGENPY = 0;           // "generate p-y curves" echo flag, never set back within a call
     int LABEL_CODE = 0;       // the unit switch given to SETUNITS: 1 English, -1 SI, 0 generic
-    int PLOT_CODE = 0;        // NSTAGE of the problem, the code of its plot block
 };
 inline RunState RUN_STATE;
 

@@ -92,6 +92,27 @@ TEST(RunControl, EndKeyNineGivesPlotCodeTwo) {
     EXPECT_EQ(blocks[1].code, 1);
 }
 
+// A problem without wall sections is not solved: its plot block has no station rows, not those
+// of the problem before.
+TEST(RunControl, ProblemWithoutSectionsPlotsNoRows) {
+    std::string wall = fixture("cantilever_toe_fixed.dat");
+    const std::string last = "\r\n0\r\n";
+    ASSERT_TRUE(ends_with(wall, last));
+    const std::string first = wall.substr(0, wall.size() - last.size()) + "\r\n5\r\n";
+    RunResult r =
+        run_input("without_sections",
+                  first + problem("NO SECTIONS", "1 0 0 0 0 0 3 0 1 0 0 0 0 0 0", kWall, 0));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<std::string> recs = records(r.plot);
+    ASSERT_GE(recs.size(), 3u);
+    const std::vector<std::string> tail(recs.end() - 3, recs.end());
+    // A free-format record: one blank, then each integer in 12 columns.
+    const std::string b(11, ' ');
+    EXPECT_EQ(tail, (std::vector<std::string>{" " + b + "1" + b + "0" + b + "1", " " + b + "0",
+                                              " " + b + "0"}));
+    EXPECT_EQ(plot_blocks(r.plot).size(), 1u);
+}
+
 // NSTAGE 1: the first problem's heading is its title, later ones are long-term cases under the
 // first title.
 TEST(RunControl, LongTermHeadings) {

@@ -16,7 +16,6 @@ void read_control_record() {
     //     IWALESUP NSTRUT
     read_list(CH_INPUT, c.IUNITS, c.NSPEC, c.NSECT, c.NCS, c.NPMULT, c.IOPT_EP, c.IOPT_PY, c.NPY,
               c.NSTAGE, c.NUDEI, c.NTIEB, c.IHINGE, c.NWALES, c.IWALESUP, c.NSTRUT);
-    RUN_STATE.PLOT_CODE = c.NSTAGE;
     if (c.IUNITS == 1) RUN_STATE.LABEL_CODE = 1;
     if (c.IUNITS == 2) RUN_STATE.LABEL_CODE = -1;
     if (c.IOPT_EP >= 2) RUN_STATE.IGENEP = 1;
