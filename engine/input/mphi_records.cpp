@@ -19,12 +19,14 @@ StepEnd read_user_sets(UserMomentCurvature& u, int nudei) {
         // I7, set record: the axial thrust.
         read_list(CH_INPUT, u.UTHR[k]);
         // I7, count record: an integer not used, the number of points.
-        read_list(CH_INPUT, unused, u.UNPT[k]);
-        if (u.UNPT[k] > MAX_USER_POINTS) {
+        int npt = 0;
+        read_list(CH_INPUT, unused, npt);
+        if (npt > MAX_USER_POINTS) {
             write_too_much_data(CH_REPORT);
             return StepEnd::EndAnalysis;
         }
-        for (int p = 1; p <= u.UNPT[k]; ++p) {
+        u.UNPT[k] = npt;
+        for (int p = 1; p <= npt; ++p) {
             // I7, point record: moment, curvature.
             read_list(CH_INPUT, u.UMOM[p][k], u.UCUR[p][k]);
         }
@@ -40,21 +42,25 @@ StepEnd read_section_sets(SectionMomentCurvature& s, int ncs) {
     int unused = 0;
     for (int i = 1; i <= ncs; ++i) {
         // I8, section record: an integer not used, the number of sets.
-        read_list(CH_INPUT, unused, s.NSET[i]);
-        if (s.NSET[i] > MAX_SECTION_SETS) {
+        int nset = 0;
+        read_list(CH_INPUT, unused, nset);
+        if (nset > MAX_SECTION_SETS) {
             write_too_much_data(CH_REPORT);
             return StepEnd::EndAnalysis;
         }
-        for (int m = 1; m <= s.NSET[i]; ++m) {
+        s.NSET[i] = nset;
+        for (int m = 1; m <= nset; ++m) {
             // I8, set record: the axial thrust and a second value.
             read_list(CH_INPUT, s.THR[i][m], s.THR2[i][m]);
             // I8, count record: an integer not used, the number of points.
-            read_list(CH_INPUT, unused, s.NPT[i][m]);
-            if (s.NPT[i][m] > MAX_SET_POINTS) {
+            int npt = 0;
+            read_list(CH_INPUT, unused, npt);
+            if (npt > MAX_SET_POINTS) {
                 write_too_much_data(CH_REPORT);
                 return StepEnd::EndAnalysis;
             }
-            for (int p = 1; p <= s.NPT[i][m]; ++p) {
+            s.NPT[i][m] = npt;
+            for (int p = 1; p <= npt; ++p) {
                 // I8, point record: moment, curvature.
                 read_list(CH_INPUT, s.MOM[i][m][p], s.CUR[i][m][p]);
             }
@@ -67,8 +73,12 @@ void copy_user_set(SectionMomentCurvature& s, int i, const UserMomentCurvature& 
     s.NSET[i] = 1;
     s.THR[i][1] = u.UTHR[k];
     s.THR2[i][1] = 0.0;
-    s.NPT[i][1] = u.UNPT[k];
-    for (int p = 1; p <= u.UNPT[k]; ++p) {
+    // The user set's count as far as its table has room; set 1 of a section has room for every
+    // point of a user set.
+    static_assert(MAX_USER_POINTS <= MAX_SET_POINTS);
+    const int npt = within_room(u.UNPT[k], MAX_USER_POINTS);
+    s.NPT[i][1] = npt;
+    for (int p = 1; p <= npt; ++p) {
         s.MOM[i][1][p] = u.UMOM[p][k];
         s.CUR[i][1][p] = u.UCUR[p][k];
     }

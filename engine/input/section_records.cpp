@@ -9,7 +9,8 @@ namespace korvan {
 
 namespace {
 
-// A count of bars, strands or listed values that the section's tables cannot hold.
+// A count of bars, strands or listed values that the section's tables cannot hold. Each count is
+// read aside and stored only once it fits, so that no later reader finds a count beyond the room.
 bool items_beyond_room(int n) {
     return n > MAX_SECTION_ITEMS;
 }
@@ -73,48 +74,55 @@ StepEnd read_nonlinear_section(SectionTables& t, int i) {
     read_list(CH_INPUT, t.STEELNAME[i]);
     // N4: codes with the reinforcement layout and bar count, the bar values, the confinement
     // switch.
-    read_list(CH_INPUT, ni[6], ni[7], ni[8], ni[9], ni[10], nr[17], nr[18], nr[19], nr[20], nr[21],
+    int bars = 0;
+    read_list(CH_INPUT, ni[6], ni[7], ni[8], ni[9], bars, nr[17], nr[18], nr[19], nr[20], nr[21],
               ni[11]);
     // N5: the transverse reinforcement.
     read_list(CH_INPUT, ni[12], ni[13], ni[14], ni[15], ni[16], ni[17], nr[22], nr[23], nr[24],
               nr[25]);
-    if (items_beyond_room(ni[10])) {
+    if (items_beyond_room(bars)) {
         write_too_much_data(CH_REPORT);
         return StepEnd::EndAnalysis;
     }
+    ni[10] = bars;
     // N6: one record per bar.
-    read_element_rows(t.REBARS[i], ni[10]);
+    read_element_rows(t.REBARS[i], bars);
     // N7: codes with the strand layout and strand count, the strand values and two values.
-    read_list(CH_INPUT, ni[18], ni[19], ni[20], ni[21], ni[22], nr[26], nr[27], nr[28], nr[29],
+    int strands = 0;
+    read_list(CH_INPUT, ni[18], ni[19], ni[20], ni[21], strands, nr[26], nr[27], nr[28], nr[29],
               nr[30], nr[37], nr[38]);
-    if (items_beyond_room(ni[22])) {
+    if (items_beyond_room(strands)) {
         write_too_much_data(CH_REPORT);
         return StepEnd::EndAnalysis;
     }
+    ni[22] = strands;
     // N8: one record per strand.
-    read_element_rows(t.STRANDS[i], ni[22]);
+    read_element_rows(t.STRANDS[i], strands);
     // N9: the length of the first value list, two codes, two values.
-    read_list(CH_INPUT, ni[23], ni[24], ni[25], nr[31], nr[32]);
-    if (items_beyond_room(ni[23])) {
+    int values1 = 0;
+    read_list(CH_INPUT, values1, ni[24], ni[25], nr[31], nr[32]);
+    if (items_beyond_room(values1)) {
         write_too_much_data(CH_REPORT);
         return StepEnd::EndAnalysis;
     }
+    ni[23] = values1;
     // N10: the first value list.
-    read_value_list(t.NLVALS1[i], ni[23]);
+    read_value_list(t.NLVALS1[i], values1);
     // N11: codes with the user set and the AISC diameter switch; values with ESH, ESU, FU/FY.
     read_list(CH_INPUT, ni[26], ni[27], ni[28], ni[29], ni[30], ni[31], ni[32], nr[33], nr[34],
               nr[35], nr[36]);
     // N12: the strain-hardening switch, a code, the length and switch of the second list, two
     // values.
-    read_list(CH_INPUT, ni[33], ni[34], ni[35], ni[36], nr[39], nr[40]);
-    if (ni[35] > 0 && ni[36] > 0) {
-        if (items_beyond_room(ni[35])) {
-            write_too_much_data(CH_REPORT);
-            return StepEnd::EndAnalysis;
-        }
-        // N13: the second value list.
-        read_value_list(t.NLVALS2[i], ni[35]);
+    int values2 = 0;
+    read_list(CH_INPUT, ni[33], ni[34], values2, ni[36], nr[39], nr[40]);
+    const bool second_list = values2 > 0 && ni[36] > 0;
+    if (second_list && items_beyond_room(values2)) {
+        write_too_much_data(CH_REPORT);
+        return StepEnd::EndAnalysis;
     }
+    ni[35] = values2;
+    // N13: the second value list.
+    if (second_list) read_value_list(t.NLVALS2[i], values2);
     return StepEnd::Go;
 }
 

@@ -1,6 +1,6 @@
 // Readers of the wall sections (record I5) and of the cross sections (record group I6: C1 to C8
 // for an elastic section, N0 to N13 for a nonlinear one). A count beyond the room of its table
-// ends the run before anything is stored beyond it.
+// ends the run before anything is stored beyond it, and is not stored itself.
 #pragma once
 
 #include "engine/problem_steps.h"

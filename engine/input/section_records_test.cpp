@@ -247,6 +247,34 @@ TEST_F(SectionRecords, LongValueListsEndTheRun) {
     EXPECT_EQ(files.report(), TOO_MUCH_DATA);
 }
 
+// A count beyond the room ends the run and leaves the count of the earlier problem in place.
+struct RefusedCountCase {
+    std::string name;
+    int column;  // of NLSECI
+    int bars, strands, list1, list2;
+};
+
+class RefusedSectionCounts : public SectionRecords,
+                             public ::testing::WithParamInterface<RefusedCountCase> {};
+
+TEST_P(RefusedSectionCounts, AreNotStored) {
+    const RefusedCountCase& c = GetParam();
+    t->NLSECI[1][c.column] = 4;
+    files.input(nonlinear_records(c.bars, c.strands, c.list1, c.list2, 1));
+    EXPECT_EQ(read_cross_section(*t, ei, 1, 1), StepEnd::EndAnalysis);
+    EXPECT_EQ(files.report(), TOO_MUCH_DATA);
+    EXPECT_EQ(t->NLSECI[1][c.column], 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeyondTheRoom, RefusedSectionCounts,
+                         ::testing::Values(RefusedCountCase{"Bars", 10, 101, 0, 0, 0},
+                                           RefusedCountCase{"Strands", 22, 0, 101, 0, 0},
+                                           RefusedCountCase{"FirstList", 23, 0, 0, 101, 0},
+                                           RefusedCountCase{"SecondList", 35, 0, 0, 0, 101}),
+                         [](const ::testing::TestParamInfo<RefusedCountCase>& info) {
+                             return info.param.name;
+                         });
+
 TEST_F(SectionRecords, ElasticSectionBeyondTheStiffnessRowsEndsTheRun) {
     files.input({"0 0 0 0", "X", "1 0 0 0 0 0 0 0", "0 0 0 5 0 0 0 0 6 0 0 0"});
     EXPECT_EQ(read_cross_section(*t, ei, 21, 1), StepEnd::EndAnalysis);

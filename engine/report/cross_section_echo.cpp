@@ -540,45 +540,51 @@ struct ElementKind {
     std::string_view manual_title;
 };
 
-constexpr ElementKind BARS = {" NUMBER REBARS       : ",
-                              " DIAMETER REINF.     : ",
-                              18,
-                              " AREA REINFORCEMENT  : ",
-                              17,
-                              " ES REINFORCEMENT    : ",
-                              20,
-                              " FY REINFORCEMENT    : ",
-                              21,
-                              Unit::Stress,
-                              " REINF. LAYOUT       : ",
-                              " RECTANGULAR ",
-                              19,
-                              " REINF. COORDS       : ",
-                              " - REBAR ",
-                              7,
-                              "  REBAR   "};
-constexpr ElementKind STRANDS = {" NUMBER STRANDS      : ",
-                                 " DIAMETER STRAND     : ",
-                                 26,
-                                 " AREA STRAND         : ",
-                                 27,
-                                 " FU STRAND           : ",
-                                 29,
-                                 " INITIAL PRESS. FORCE: ",
-                                 30,
-                                 Unit::Force,
-                                 " STRAND LAYOUT       : ",
-                                 " SQUARE      ",
-                                 28,
-                                 " STRAND COORDS       : ",
-                                 " - STRAND ",
-                                 6,
-                                 "  STRAND  "};
+constexpr ElementKind BARS = {
+    .count_label = " NUMBER REBARS       : ",
+    .diameter_label = " DIAMETER REINF.     : ",
+    .diameter_column = 18,
+    .area_label = " AREA REINFORCEMENT  : ",
+    .area_column = 17,
+    .material_label = " ES REINFORCEMENT    : ",
+    .material_column = 20,
+    .load_label = " FY REINFORCEMENT    : ",
+    .load_column = 21,
+    .load_unit = Unit::Stress,
+    .layout_label = " REINF. LAYOUT       : ",
+    .layout_one = " RECTANGULAR ",
+    .cover_column = 19,
+    .coords_heading = " REINF. COORDS       : ",
+    .element_label = " - REBAR ",
+    .element_gap = 7,
+    .manual_title = "  REBAR   ",
+};
+constexpr ElementKind STRANDS = {
+    .count_label = " NUMBER STRANDS      : ",
+    .diameter_label = " DIAMETER STRAND     : ",
+    .diameter_column = 26,
+    .area_label = " AREA STRAND         : ",
+    .area_column = 27,
+    .material_label = " FU STRAND           : ",
+    .material_column = 29,
+    .load_label = " INITIAL PRESS. FORCE: ",
+    .load_column = 30,
+    .load_unit = Unit::Force,
+    .layout_label = " STRAND LAYOUT       : ",
+    .layout_one = " SQUARE      ",
+    .cover_column = 28,
+    .coords_heading = " STRAND COORDS       : ",
+    .element_label = " - STRAND ",
+    .element_gap = 6,
+    .manual_title = "  STRAND  ",
+};
 
-// n elements in the given layout (0 circular, 1 rectangular or square, 2 manual).
+// n elements in the given layout (0 circular, 1 rectangular or square, 2 manual). The lists
+// show no more elements than the table has rows.
 void element_lines(int ch, const ElementKind& kind, const double* nlr,
                    const double (&x)[5 + 1][MAX_SECTION_ITEMS + 1], int n, int layout) {
     count_line(ch, kind.count_label, n);
+    const int rows = within_room(n, MAX_SECTION_ITEMS);
     if (layout < 2) {
         value_line(ch, kind.diameter_label, nlr[kind.diameter_column], Unit::Dimension);
         value_line(ch, kind.area_label, nlr[kind.area_column], Unit::Area);
@@ -588,9 +594,9 @@ void element_lines(int ch, const ElementKind& kind, const double* nlr,
     word_line(ch, kind.layout_label, layout_word(layout, kind.layout_one));
     if (layout < 2) {
         value_line(ch, COVER, nlr[kind.cover_column], Unit::Dimension);
-        coordinate_list(ch, kind.coords_heading, kind.element_label, kind.element_gap, x, n);
+        coordinate_list(ch, kind.coords_heading, kind.element_label, kind.element_gap, x, rows);
     } else if (layout == 2) {
-        manual_table(ch, kind.manual_title, x, n);
+        manual_table(ch, kind.manual_title, x, rows);
     }
 }
 

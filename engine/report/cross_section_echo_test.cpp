@@ -413,6 +413,29 @@ TEST_F(NonlinearEcho, RoundShaftWithManualBarsAndHoops) {
     EXPECT_EQ(echo(), joined(nonlinear_head(), body));
 }
 
+// A bar count beyond the room that the tables might hold (set here by hand) lists no more bars
+// than the table has rows, in the coordinate list and in the manual table alike.
+class BarsBeyondTheRoom : public NonlinearEcho, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BarsBeyondTheRoom, ListOnlyTheRowsThatExist) {
+    type(2);
+    codes()[10] = MAX_SECTION_ITEMS + 50;
+    codes()[7] = GetParam();
+    const Lines lines = echo();
+    // The element rows lie between the last heading line and the modulus line.
+    const std::string last_heading = GetParam() == 2 ? "COORDZIN" : COORD_HEAD_TAIL;
+    std::size_t first = 0;
+    std::size_t end = 0;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        if (lines[l].ends_with(last_heading)) first = l + 1;
+        if (lines[l] == EQ_YOUNG) end = l;
+    }
+    ASSERT_GT(first, 0u);
+    EXPECT_EQ(end - first, static_cast<std::size_t>(MAX_SECTION_ITEMS));
+}
+
+INSTANTIATE_TEST_SUITE_P(CircularAndManual, BarsBeyondTheRoom, ::testing::Values(0, 2));
+
 TEST_F(NonlinearEcho, TransverseTypeTwoLeavesItsLineOpen) {
     type(2);
     codes()[11] = 1;

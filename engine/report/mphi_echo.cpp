@@ -10,13 +10,15 @@ namespace {
 
 std::vector<SetPoint> user_set_points(const UserMomentCurvature& u, int k) {
     std::vector<SetPoint> points;
-    for (int p = 1; p <= u.UNPT[k]; ++p) points.push_back({u.UMOM[p][k], u.UCUR[p][k]});
+    const int npt = within_room(u.UNPT[k], MAX_USER_POINTS);
+    for (int p = 1; p <= npt; ++p) points.push_back({u.UMOM[p][k], u.UCUR[p][k]});
     return points;
 }
 
 std::vector<SetPoint> section_set_points(const SectionMomentCurvature& s, int i, int m) {
     std::vector<SetPoint> points;
-    for (int p = 1; p <= s.NPT[i][m]; ++p) points.push_back({s.MOM[i][m][p], s.CUR[i][m][p]});
+    const int npt = within_room(s.NPT[i][m], MAX_SET_POINTS);
+    for (int p = 1; p <= npt; ++p) points.push_back({s.MOM[i][m][p], s.CUR[i][m][p]});
     return points;
 }
 

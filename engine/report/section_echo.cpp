@@ -96,4 +96,13 @@ void write_wall_section_number_error(int ch, int c, int isec) {
               {c, isec, MAX_CROSS_SECTIONS});
 }
 
+void write_wall_section_without_stiffness_row(int ch, int c, int isec) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_fmt(ch,
+              "('     ERROR STOP -- WALL SECTION ',I3,' USES CROSS SECTION ',I6,"
+              "', WHICH HAS NO ROW OF ELASTIC PROPERTIES (ROWS 1 TO ',I2,')')",
+              {c, isec, MAX_SECEI});
+}
+
 }  // namespace korvan

@@ -16,5 +16,8 @@ void write_section_properties(int ch, const SectionTables& t, int ncs);
 void write_section_beyond_stiffness_rows(int ch, int i);
 // Wall section c names a cross section that the tables do not hold.
 void write_wall_section_number_error(int ch, int c, int isec);
+// Wall section c names a cross section that is elastic, or was never read, and has no row of
+// SECEI.
+void write_wall_section_without_stiffness_row(int ch, int c, int isec);
 
 }  // namespace korvan

@@ -25,8 +25,9 @@ StepEnd check_wall_section_numbers(const WallSections& ws, int nsect, const Sect
             write_wall_section_number_error(CH_REPORT, c, isec);
             return StepEnd::EndAnalysis;
         }
+        // A cross section that no problem has read counts as elastic as well.
         if (isec > MAX_SECEI && t.SECHDR[isec][SECHDR_COL::IPROP] == 0) {
-            write_section_beyond_stiffness_rows(CH_REPORT, isec);
+            write_wall_section_without_stiffness_row(CH_REPORT, c, isec);
             return StepEnd::EndAnalysis;
         }
     }

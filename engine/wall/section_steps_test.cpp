@@ -216,8 +216,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "     ERROR STOP -- WALL SECTION  1 USES CROSS SECTION    101, NOT 1 TO 100"},
         // Section 25 was never read: it counts as elastic, and SECEI has no row 25.
         BadNumberCase{"ElasticBeyondStiffnessRows", 25,
-                      "     ERROR STOP -- ELASTIC CROSS SECTION NUMBER     25 ABOVE 20"}),
+                      "     ERROR STOP -- WALL SECTION   1 USES CROSS SECTION     25, WHICH HAS NO"
+                      " ROW OF ELASTIC PROPERTIES (ROWS 1 TO 20)"}),
     [](const ::testing::TestParamInfo<BadNumberCase>& info) { return info.param.name; });
+
+TEST_F(SectionSteps, WallSectionNamingACrossSectionNotReadNamesTheWallSection) {
+    CONTROL.NSECT = 3;
+    CONTROL.NCS = 1;
+    files.input(joined({"0 10 1", "10 20 1", "20 30 25"}, general_section("ONLY", "24", "1000")));
+    EXPECT_EQ(read_wall_sections(), StepEnd::EndAnalysis);
+    const Lines report = files.report();
+    ASSERT_GE(report.size(), 3u);
+    EXPECT_EQ(report.back(),
+              "     ERROR STOP -- WALL SECTION   3 USES CROSS SECTION     25, WHICH HAS NO ROW OF"
+              " ELASTIC PROPERTIES (ROWS 1 TO 20)");
+}
 
 TEST_F(SectionSteps, NonlinearSectionBeyondTwentyIsAccepted) {
     CONTROL.NSECT = 1;
