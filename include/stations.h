@@ -27,12 +27,14 @@ struct StationData {
 inline StationData STATION_DATA;
 
 // Specified conditions: K is the code of every slot (1 free, 2 specified deflection, 3 first row
-// of a specified slope, 4 deflection of a condition with both, 5 last row of a specified slope);
-// per condition m = 1..20 the station, the deflection and the slope.
+// of a specified slope, 4 deflection of a condition with both, 5 last row of a specified slope)
+// and M the condition whose code the slot holds; per condition m = 1..20 the station, the
+// deflection and the slope.
 struct SpecCond {
     int KSPEC = 0;  // kind and station of the condition last read; a record that leaves them
     int ISTA = 0;   // out keeps these
     int K[SLOT_ROOM] = {};
+    int M[SLOT_ROOM] = {};
     int STA[MAX_SPEC + 1] = {};
     double YSPEC[MAX_SPEC + 1] = {};
     double SSPEC[MAX_SPEC + 1] = {};

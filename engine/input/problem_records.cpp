@@ -74,7 +74,7 @@ StepEnd read_specified_conditions() {
             write_condition_outside_wall(CH_REPORT, ista);
             return StepEnd::EndAnalysis;
         }
-        set_condition_codes(kspec, slot_of(ista), sc.K);
+        set_condition_codes(kspec, slot_of(ista), m, sc);
         write_spec_row(CH_REPORT, kspec, ista, sc.YSPEC[m], sc.SSPEC[m]);
     }
     return StepEnd::Go;

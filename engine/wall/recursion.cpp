@@ -4,6 +4,27 @@
 
 namespace korvan {
 
+ConditionCheck check_condition_rows(int n, const SpecCond& sc) {
+    const int* K = sc.K;
+    const int* M = sc.M;
+    for (int j = 1; j <= n + 7; ++j) {
+        if (K[j] == 1) continue;
+        if (j < 3 || j > n + 5) return {ConditionFault::OutsideRows, j};
+        bool paired = true;
+        if (K[j] == 3) {
+            const bool middle_free = K[j + 1] == 1 || K[j + 1] == 2 || M[j + 1] == M[j];
+            paired = j + 2 <= n + 5 && K[j + 2] == 5 && M[j + 2] == M[j] && middle_free;
+            if (j + 2 > n + 5) return {ConditionFault::OutsideRows, j + 2};
+        } else if (K[j] == 5) {
+            paired = K[j - 2] == 3 && M[j - 2] == M[j];
+        } else if (K[j] == 4) {
+            paired = K[j - 1] == 3 && M[j - 1] == M[j];
+        }
+        if (!paired) return {ConditionFault::Overlap, j};
+    }
+    return {};
+}
+
 void forward_elimination(int n, double h, const StationData& sd, const WorkLoads& wl,
                          const SpecCond& sc, RecursionCoeffs& rc) {
     const double* __restrict F = sd.EI;
@@ -34,7 +55,6 @@ void forward_elimination(int n, double h, const StationData& sd, const WorkLoads
     double b3 = 0.0;
     double c3 = 0.0;
     double g3 = 0.0;
-    int m = 1;  // the specified condition that the next deflection or slope row takes
 
     // The coefficients of the two rows before, carried from row to row.
     double a2 = 0.0, b2 = 0.0, cc2 = 0.0;  // slot j-2
@@ -57,13 +77,12 @@ void forward_elimination(int n, double h, const StationData& sd, const WorkLoads
 
         switch (K[j]) {
             case 2:  // specified deflection
-                aj = sc.YSPEC[m];
+                aj = sc.YSPEC[sc.M[j]];
                 bj = 0.0;
                 cj = 0.0;
-                ++m;
                 break;
             case 4:  // the deflection of a condition that also fixes the slope
-                aj = sc.YSPEC[m];
+                aj = sc.YSPEC[sc.M[j]];
                 bj = 0.0;
                 cj = 0.0;
                 break;
@@ -72,7 +91,7 @@ void forward_elimination(int n, double h, const StationData& sd, const WorkLoads
                 b3 = bj;
                 c3 = cj;
                 g3 = G;
-                aj = -h2 * sc.SSPEC[m];
+                aj = -h2 * sc.SSPEC[sc.M[j]];
                 bj = 0.0;
                 cj = 1.0;
                 break;
@@ -84,8 +103,7 @@ void forward_elimination(int n, double h, const StationData& sd, const WorkLoads
                 const double crow = cj;
                 bj = g * (brow + cc1 * b3 * G / g3);
                 cj = g * crow;
-                aj = g * (arow + (a3 + h2 * sc.SSPEC[m] + a1 * b3) * G / g3);
-                ++m;
+                aj = g * (arow + (a3 + h2 * sc.SSPEC[sc.M[j]] + a1 * b3) * G / g3);
                 break;
             }
             default:
@@ -121,9 +139,11 @@ SweepCount back_substitution(int n, const RecursionCoeffs& rc, double ymax, doub
         const double old = W[j];
         const double w = A[j] + B[j] * w1 + C[j] * w2;
         W[j] = w;
-        if (std::fabs(w) > ymax) ++nexceed;
+        // Written as negations so that a deflection that is not a number counts as exceeding
+        // the allowable and as changed: a broken solve never passes for a closed one.
+        if (!(std::fabs(w) <= ymax)) ++nexceed;
         const double change = std::fabs(w - old);
-        if (change > tol) ++nchange;
+        if (!(change <= tol)) ++nchange;
         if (change > maxchange) maxchange = change;
         w2 = w1;
         w1 = w;

@@ -8,6 +8,16 @@
 
 namespace korvan {
 
+// Whether the elimination can take the specified conditions' rows: every coded slot must be a
+// row of the elimination (slots 3 to n+5), and the two rows of a slope must pair up, the first
+// two slots above the last with nothing of another condition's slope between them.
+enum class ConditionFault { None, OutsideRows, Overlap };
+struct ConditionCheck {
+    ConditionFault fault = ConditionFault::None;
+    int slot = 0;  // the first slot at fault
+};
+ConditionCheck check_condition_rows(int n, const SpecCond& sc);
+
 // Forward elimination over slots 3 to n+5 (stations -1 to n+1) of a wall of n increments h,
 // with F = EI, the rotational restraint R, the axial load P and the couple term T of the
 // stations, the springs S' and loads Q' of the current iteration, and the specified conditions,

@@ -31,7 +31,8 @@ namespace {
 [[gnu::always_inline]] inline SpringLine curve_spring(const PyCurveTable& curves,
                                                       const CurveLines& lines, int c, double y,
                                                       int& k) {
-    const int npt = curves.NPT[c];
+    // No more points than the table holds, as the segment lines were prepared.
+    const int npt = curves.NPT[c] < MAX_PY_POINTS ? curves.NPT[c] : MAX_PY_POINTS;
     if (npt < 2) return SpringLine{};
     const double* Y = curves.Y[c];
     const double* P = curves.P[c];

@@ -114,19 +114,6 @@ SolveResult solve_problem(int ch) {
     }
 }
 
-namespace {
-
-// The slot of the last row of a specified slope whose first row lies above the rows that the
-// elimination works on (a slope at station -1), 0 when there is none.
-int slope_outside_rows(int n) {
-    for (int j = 3; j <= n + 5; ++j) {
-        if (SPEC_COND.K[j] == 5 && (j - 2 < 3 || SPEC_COND.K[j - 2] != 3)) return j;
-    }
-    return 0;
-}
-
-}  // namespace
-
 StepEnd solve_wall() {
     const int n = WALL.NINCR;
     if (!sections_usable(CONTROL.NSECT)) {
@@ -135,11 +122,21 @@ StepEnd solve_wall() {
         write_fmt(CH_REPORT, "('     ERROR STOP -- NO USABLE WALL SECTION FOR THE STIFFNESS')");
         return StepEnd::EndAnalysis;
     }
-    if (const int j = slope_outside_rows(n); j != 0) {
+    // Conditions whose rows the elimination cannot take would be met only in part.
+    if (const ConditionCheck c = check_condition_rows(n, SPEC_COND);
+        c.fault != ConditionFault::None) {
+        const int station = SPEC_COND.STA[SPEC_COND.M[c.slot]];
         write_fmt(CH_REPORT, "()");
         write_fmt(CH_REPORT, "()");
-        write_fmt(CH_REPORT, "('     ERROR STOP -- NO SLOPE CAN BE SPECIFIED AT STATION ',I6)",
-                  {j - 5});
+        if (c.fault == ConditionFault::OutsideRows) {
+            write_fmt(CH_REPORT,
+                      "('     ERROR STOP -- THIS CONDITION CANNOT BE SPECIFIED AT STATION ',I11)",
+                      {station});
+        } else {
+            write_fmt(CH_REPORT,
+                      "('     ERROR STOP -- SPECIFIED CONDITIONS OVERLAP AT STATION ',I11)",
+                      {station});
+        }
         return StepEnd::EndAnalysis;
     }
 

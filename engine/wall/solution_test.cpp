@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/wall/recursion.h"
 #include "engine/wall/wall_setup_test_support.h"
 
 namespace korvan {
@@ -68,6 +69,39 @@ TEST(Solution, DeflectionAndSlopeAsTwoConditionsFixTheToeAsOne) {
     ASSERT_EQ(SPEC_COND.K[slot_of(kN) + 1], 5);
     solve_problem(-1);
     EXPECT_NEAR(DEFL_HISTORY.W[slot_of(0)], kTopScheme, 1e-12 * kTopExact);
+}
+
+// A deflection and a slope given as two records at one station hold the wall as one record of
+// both does, whichever comes first: an unloaded wall turns rigidly about its fixed toe.
+TEST(Solution, DeflectionAndSlopeRecordsAtOneStationTakeTheirOwnValues) {
+    const double slope = 0.01;
+    for (bool deflection_first : {true, false}) {
+        SCOPED_TRACE(deflection_first);
+        set_elastic_wall(kN, kH, kEI, 0);
+        if (deflection_first) {
+            specify(1, 1, kN, 0.0, 0.0);
+            specify(2, 2, kN, 0.0, slope);
+        } else {
+            specify(1, 2, kN, 0.0, slope);
+            specify(2, 1, kN, 0.0, 0.0);
+        }
+        solve_problem(-1);
+        for (int s = -1; s <= kN + 1; ++s) {
+            EXPECT_NEAR(DEFL_HISTORY.W[slot_of(s)], slope * (s * kH - kL), 1e-12) << s;
+        }
+    }
+}
+
+// A solve that breaks down into numbers that are not numbers is no closure: every such station
+// counts as exceeding the allowable deflection and as changed.
+TEST(Solution, DeflectionsThatAreNotNumbersCountAsExceedingAndChanged) {
+    RecursionCoeffs rc;
+    const int n = 3;
+    for (int j = 1; j <= n + 7; ++j) rc.A[j] = std::nan("");
+    double W[SLOT_ROOM] = {};
+    const SweepCount count = back_substitution(n, rc, 1.0, 1.0e-6, W);
+    EXPECT_EQ(count.NEXCEED, n + 1);
+    EXPECT_EQ(count.NCHANGE, n + 1);
 }
 
 // A wall held only by a slope at its top and a deflection at its toe, with no load, stays

@@ -38,6 +38,11 @@ class SolveWall : public ::testing::Test {
         close_channel(CH_MONITOR);
         return split_records(monitor_.contents());
     }
+    // The report written anew from its start.
+    void restart_report() {
+        close_channel(CH_REPORT);
+        open_output(CH_REPORT, report_.path());
+    }
 
   private:
     ScratchFile report_{"", false};
@@ -96,13 +101,45 @@ TEST_F(SolveWall, CurvePairRunningBackwardsEndsTheRun) {
     EXPECT_EQ(r[4], "     ERROR STOP -- STATIONS NOT IN ORDER");
 }
 
-// A slope at station -1 would be fixed through slots 2 and 4, but the rows of the solution start
-// at slot 3: the slope's first row would never be formed.
-TEST_F(SolveWall, SlopeAboveTheSolvedStationsEndsTheRun) {
-    testing::specify(1, 2, -1, 0.0, 0.01);
-    EXPECT_EQ(solve_wall(), StepEnd::EndAnalysis);
-    EXPECT_EQ(report(),
-              (Lines{"", "", "     ERROR STOP -- NO SLOPE CAN BE SPECIFIED AT STATION     -1"}));
+// The rows of the solution are slots 3 to N+5 (stations -1 to N+1): a slope at station -1
+// would need slot 2, a slope at N+1 slot N+6, a deflection at N+2 slot N+6, and none of them
+// would be met. Two slopes one station apart, or a slope with a deflection on its last row, leave
+// a slope's two rows unpaired. Each ends the run instead of being met in part.
+TEST_F(SolveWall, ConditionsTheRowsCannotTakeEndTheRun) {
+    struct Condition {
+        int kspec, station;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Condition> conditions;
+        const char* message;
+    } cases[] = {
+        {"slope at -1",
+         {{2, -1}},
+         "     ERROR STOP -- THIS CONDITION CANNOT BE SPECIFIED AT STATION          -1"},
+        {"slope at N+1",
+         {{2, 5}},
+         "     ERROR STOP -- THIS CONDITION CANNOT BE SPECIFIED AT STATION           5"},
+        {"deflection at N+2",
+         {{1, 6}},
+         "     ERROR STOP -- THIS CONDITION CANNOT BE SPECIFIED AT STATION           6"},
+        {"slope, deflection below",
+         {{2, 1}, {1, 2}},
+         "     ERROR STOP -- SPECIFIED CONDITIONS OVERLAP AT STATION           1"},
+        {"two slopes",
+         {{2, 1}, {2, 2}},
+         "     ERROR STOP -- SPECIFIED CONDITIONS OVERLAP AT STATION           1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::set_elastic_wall(4, 1.0, 1.0, 10);
+        int m = 0;
+        for (const Condition& k : c.conditions)
+            testing::specify(++m, k.kspec, k.station, 0.0, 0.01);
+        restart_report();
+        EXPECT_EQ(solve_wall(), StepEnd::EndAnalysis);
+        EXPECT_EQ(report(), (Lines{"", "", c.message}));
+    }
 }
 
 }  // namespace

@@ -24,16 +24,20 @@ void derive_wall_constants(Wall& w) {
     w.N7 = w.NINCR + 7;
 }
 
-void set_condition_codes(int kspec, int j, int* K) {
+void set_condition_codes(int kspec, int j, int m, SpecCond& sc) {
+    auto code = [&](int slot, int k) {
+        sc.K[slot] = k;
+        sc.M[slot] = m;
+    };
     if (kspec <= 1) {
-        K[j] = 2;
+        code(j, 2);
     } else if (kspec == 2) {
-        K[j - 1] = 3;
-        K[j + 1] = 5;
+        code(j - 1, 3);
+        code(j + 1, 5);
     } else {
-        K[j - 1] = 3;
-        K[j] = 4;
-        K[j + 1] = 5;
+        code(j - 1, 3);
+        code(j, 4);
+        code(j + 1, 5);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/problem_steps.h"
 #include "include/problem.h"
+#include "include/stations.h"
 
 namespace korvan {
 
@@ -14,9 +15,10 @@ bool station_count_fits(int n);
 bool condition_station_fits(int station, int n);
 // 2h, h squared, h cubed and the slot numbers N+4, N+5, N+7.
 void derive_wall_constants(Wall& w);
-// The codes of a specified condition of kind kspec at slot j: a deflection on the station's own
+// The codes of specified condition m of kind kspec at slot j: a deflection on the station's own
 // slot, a slope on the two slots around it (through the central difference of its neighbours).
-void set_condition_codes(int kspec, int j, int* K);
+// Each slot coded also keeps m, the condition whose values its row takes.
+void set_condition_codes(int kspec, int j, int m, SpecCond& sc);
 // Clears the station arrays of slots 1 to N+7, the first recursion coefficients and the
 // deflections of the two imaginary stations below the bottom.
 void clear_station_arrays();

@@ -21,9 +21,13 @@ TEST(StationModel, ConditionCodes) {
         {7, 1, {1, 1, 1, 3, 4, 5, 1}},
     };
     for (const Case& c : cases) {
-        int K[8] = {0, 1, 1, 1, 1, 1, 1, 1};
-        set_condition_codes(c.kspec, slot_of(c.station), K);
-        for (int j = 1; j <= 7; ++j) EXPECT_EQ(K[j], c.codes[j - 1]) << c.kspec << " slot " << j;
+        SpecCond sc;
+        for (int j = 1; j <= 7; ++j) sc.K[j] = 1;
+        set_condition_codes(c.kspec, slot_of(c.station), 3, sc);
+        for (int j = 1; j <= 7; ++j) {
+            EXPECT_EQ(sc.K[j], c.codes[j - 1]) << c.kspec << " slot " << j;
+            EXPECT_EQ(sc.M[j], c.codes[j - 1] == 1 ? 0 : 3) << c.kspec << " slot " << j;
+        }
     }
 }
 

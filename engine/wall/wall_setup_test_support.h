@@ -53,7 +53,7 @@ inline void specify(int m, int kspec, int station, double y, double slope) {
     SPEC_COND.STA[m] = station;
     SPEC_COND.YSPEC[m] = y;
     SPEC_COND.SSPEC[m] = slope;
-    set_condition_codes(kspec, slot_of(station), SPEC_COND.K);
+    set_condition_codes(kspec, slot_of(station), m, SPEC_COND);
 }
 
 // A straight p-y curve c of modulus k (force per length squared) at a station, blended with its
