@@ -10,6 +10,25 @@
 
 namespace korvan {
 
+// The records that one write has finished. Their strings are kept from write to write and
+// refilled, so that once they have grown to the records' lengths a write allocates nothing (the
+// iteration of the solution writes its monitoring row this way).
+class FinishedRecords {
+  public:
+    void add(const std::string& text) {
+        if (count_ == records_.size()) records_.emplace_back();
+        records_[count_++].assign(text);
+    }
+    void clear() { count_ = 0; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const std::string& operator[](std::size_t i) const { return records_[i]; }
+
+  private:
+    std::vector<std::string> records_;
+    std::size_t count_ = 0;
+};
+
 // The record being built for an output channel. Blanks passed over by nX are held back until
 // something is written after them, so that a record never ends in blanks made by nX alone.
 struct OpenRecord {
@@ -29,9 +48,10 @@ struct OpenRecord {
         open = true;
         if (n > 0) held_blanks += n;
     }
-    // Ends the record: its text (without held-back blanks) joins the finished records.
-    void end(std::vector<std::string>& finished) {
-        finished.push_back(std::move(text));
+    // Ends the record: its text (without held-back blanks) joins the finished records; the text
+    // keeps its room for the next record.
+    void end(FinishedRecords& finished) {
+        finished.add(text);
         text.clear();
         held_blanks = 0;
         open = false;
@@ -40,8 +60,7 @@ struct OpenRecord {
 
 // The records of one write as one text, joined by "\n" (without record ends), with the record
 // left open at its end when there is one.
-inline std::string joined_records(const std::vector<std::string>& finished,
-                                  const OpenRecord& open) {
+inline std::string joined_records(const FinishedRecords& finished, const OpenRecord& open) {
     std::string joined;
     for (std::size_t i = 0; i < finished.size(); ++i) {
         if (i > 0) joined.push_back('\n');
@@ -85,7 +104,7 @@ void need_record(int ch, Channel& c);
 
 // Writes finished records to an output channel, each followed by CR LF. A failed write is fatal
 // error 38.
-void put_records(int ch, Channel& c, const std::vector<std::string>& records);
+void put_records(int ch, Channel& c, const FinishedRecords& records);
 
 // True while the process is ending through a fatal error or a stop: failures of the closing
 // writes are then ignored, the exit status being already decided.

@@ -98,7 +98,7 @@ void close_channel(int ch) {
     Channel* c = find_channel(ch);
     if (c == nullptr || c->mode == ChannelMode::Closed) return;
     if (c->mode == ChannelMode::Output && c->open_record.open) {
-        std::vector<std::string> last;
+        FinishedRecords last;
         c->open_record.end(last);
         put_records(ch, *c, last);
     }
@@ -158,8 +158,9 @@ void need_record(int ch, Channel& c) {
     if (status > 0) fatal_io(ERR_READ, ch);
 }
 
-void put_records(int ch, Channel& c, const std::vector<std::string>& records) {
-    for (const std::string& r : records) {
+void put_records(int ch, Channel& c, const FinishedRecords& records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string& r = records[i];
         const bool ok = std::fwrite(r.data(), 1, r.size(), c.file) == r.size() &&
                         std::fwrite("\r\n", 1, 2, c.file) == 2;
         if (ok) continue;

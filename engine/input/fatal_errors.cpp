@@ -63,7 +63,7 @@ bool is_read_error(int number) {
 void end_open_error_line() {
     Channel* c = find_channel(CH_STDERR);
     if (c->open_record.open) {
-        std::vector<std::string> last;
+        FinishedRecords last;
         c->open_record.end(last);
         put_records(CH_STDERR, *c, last);
     }

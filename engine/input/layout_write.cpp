@@ -15,13 +15,14 @@ namespace {
 class LayoutRun {
   public:
     LayoutRun(int ch, std::string_view layout_text, std::initializer_list<Value> values,
-              OpenRecord& record, std::vector<std::string>& finished)
+              OpenRecord& record, FinishedRecords& finished, std::string& scratch)
         : ch_(ch),
           text_(layout_text),
           layout_(parsed_layout(layout_text)),
           values_(values),
           record_(record),
-          finished_(finished) {}
+          finished_(finished),
+          scratch_(scratch) {}
 
     void run() {
         if (!layout_.error.empty()) {
@@ -139,25 +140,29 @@ class LayoutRun {
     const Layout& layout_;
     std::initializer_list<Value> values_;
     OpenRecord& record_;
-    std::vector<std::string>& finished_;
+    FinishedRecords& finished_;
     std::size_t next_ = 0;
     int scale_ = 0;
-    std::string scratch_;
+    std::string& scratch_;  // the field being formatted
 };
 
 }  // namespace
 
 void write_fmt(int ch, std::string_view layout, std::initializer_list<Value> values) {
     Channel& c = output_channel(ch);
-    std::vector<std::string> finished;
-    LayoutRun(ch, layout, values, c.open_record, finished).run();
+    // Kept from write to write: a write of records no longer than earlier ones allocates nothing.
+    static FinishedRecords finished;
+    static std::string scratch;
+    finished.clear();
+    LayoutRun(ch, layout, values, c.open_record, finished, scratch).run();
     put_records(ch, c, finished);
 }
 
 std::string format_records(std::string_view layout, std::initializer_list<Value> values) {
     OpenRecord record;
-    std::vector<std::string> finished;
-    LayoutRun(-1, layout, values, record, finished).run();
+    FinishedRecords finished;
+    std::string scratch;
+    LayoutRun(-1, layout, values, record, finished, scratch).run();
     return joined_records(finished, record);
 }
 

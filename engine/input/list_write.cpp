@@ -31,7 +31,7 @@ void list_field(std::string& out, const Value& v) {
 
 // The records of one free-format write. A record left open by an earlier fixed-layout write is
 // continued; with no values it is only ended (an empty record when none was open).
-void list_records(OpenRecord& record, std::vector<std::string>& finished,
+void list_records(OpenRecord& record, FinishedRecords& finished,
                   std::initializer_list<Value> values) {
     if (values.size() != 0) {
         record.put(" ");
@@ -55,21 +55,21 @@ void list_records(OpenRecord& record, std::vector<std::string>& finished,
 
 void write_list(int ch, std::initializer_list<Value> values) {
     Channel& c = output_channel(ch);
-    std::vector<std::string> finished;
+    FinishedRecords finished;
     list_records(c.open_record, finished, values);
     put_records(ch, c, finished);
 }
 
 std::string list_record(std::initializer_list<Value> values) {
     OpenRecord record;
-    std::vector<std::string> finished;
+    FinishedRecords finished;
     list_records(record, finished, values);
     return joined_records(finished, record);
 }
 
 void end_line_with_blank(int ch) {
     Channel& c = output_channel(ch);
-    std::vector<std::string> finished;
+    FinishedRecords finished;
     c.open_record.put(" ");
     c.open_record.end(finished);
     put_records(ch, c, finished);

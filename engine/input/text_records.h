@@ -6,9 +6,9 @@
 //   free-format write   write_list(PLOT, {code, rows, units});
 //   one text field      read_text(RUNFILE, TITLE, 70);
 //
-// Files are known by channel numbers (below; the channel table is in channel_table.h). Every output record ends in CR LF; an input
-// record may end in CR LF or in LF alone. A fatal input/output error ends the host process with
-// the error number as exit status (fatal_io).
+// Files are known by channel numbers (below; the channel table is in channel_table.h). Every output
+// record ends in CR LF; an input record may end in CR LF or in LF alone. A fatal input/output error
+// ends the host process with the error number as exit status (fatal_io).
 //
 // Layout notation of write_fmt, as in the report's format statements:
 //   nX            n blanks            /     end the record (n slashes: n-1 empty records)
@@ -57,7 +57,9 @@ struct FixedText {
     }
     std::string_view view() const { return std::string_view(c.data(), N); }
     // The first n characters (all of them when n exceeds N).
-    std::string_view first(std::size_t n) const { return std::string_view(c.data(), n < N ? n : N); }
+    std::string_view first(std::size_t n) const {
+        return std::string_view(c.data(), n < N ? n : N);
+    }
     // The text without its trailing blanks.
     std::string_view trimmed() const {
         std::size_t n = N;
@@ -90,9 +92,9 @@ std::string channel_file(int ch);
 
 // One item of a free-format read: a place of one of the three value types.
 class ReadItem {
-public:
-    ReadItem(int& v) : kind_(Kind::Int), int_(&v) {}        // NOLINT
-    ReadItem(double& v) : kind_(Kind::Real), real_(&v) {}   // NOLINT
+  public:
+    ReadItem(int& v) : kind_(Kind::Int), int_(&v) {}       // NOLINT
+    ReadItem(double& v) : kind_(Kind::Real), real_(&v) {}  // NOLINT
     template <std::size_t N>
     ReadItem(FixedText<N>& t) : kind_(Kind::Text), text_(t.c.data()), len_(N) {}  // NOLINT
     ReadItem(char* text, std::size_t len) : kind_(Kind::Text), text_(text), len_(len) {}
@@ -104,7 +106,7 @@ public:
     char* text_place() const { return text_; }
     std::size_t text_length() const { return len_; }
 
-private:
+  private:
     Kind kind_;
     int* int_ = nullptr;
     double* real_ = nullptr;
@@ -145,13 +147,13 @@ long records_read(int ch);
 
 // One value of a write: an integer, a double, a text or a logical.
 class Value {
-public:
+  public:
     enum class Kind { Int, Real, Text, Logical };
-    Value(int v) : kind_(Kind::Int), int_(v) {}                  // NOLINT
-    Value(double v) : kind_(Kind::Real), real_(v) {}             // NOLINT
-    Value(std::string_view v) : kind_(Kind::Text), text_(v) {}   // NOLINT
-    Value(const char* v) : kind_(Kind::Text), text_(v) {}        // NOLINT
-    Value(const std::string& v) : kind_(Kind::Text), text_(v) {} // NOLINT
+    Value(int v) : kind_(Kind::Int), int_(v) {}                   // NOLINT
+    Value(double v) : kind_(Kind::Real), real_(v) {}              // NOLINT
+    Value(std::string_view v) : kind_(Kind::Text), text_(v) {}    // NOLINT
+    Value(const char* v) : kind_(Kind::Text), text_(v) {}         // NOLINT
+    Value(const std::string& v) : kind_(Kind::Text), text_(v) {}  // NOLINT
     template <std::size_t N>
     Value(const FixedText<N>& t) : kind_(Kind::Text), text_(t.view()) {}  // NOLINT
     static Value logical(bool b) {
@@ -168,7 +170,7 @@ public:
     std::string_view as_text() const { return text_; }
     bool as_logical() const { return bool_; }
 
-private:
+  private:
     Kind kind_;
     int int_ = 0;
     double real_ = 0.0;
