@@ -1,6 +1,7 @@
 #include "engine/input/py_curve_file.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/input/text_records.h"
 #include "engine/report/problem_echo.h"
@@ -22,15 +23,16 @@ void join_generated_curve(const double* p, const double* y, double* Y, double* P
     }
 }
 
-bool py_station_fits(int station, int n) {
-    return station >= -3 && station <= n + 3;
+bool py_station_fits(int station) {
+    // The upper bound only keeps the slot number station + 4 an integer.
+    return station >= -3 && station <= std::numeric_limits<int>::max() - 8;
 }
 
 void write_py_station_outside(int ch, int station) {
     write_fmt(ch, "()");
     write_fmt(ch, "()");
-    write_fmt(ch, "('     ERROR STOP -- P-Y CURVE AT STATION ',I6,' OUTSIDE ',I2,' TO ',I4)",
-              {station, -3, WALL.NINCR + 3});
+    write_fmt(ch, "('     ERROR STOP -- P-Y CURVE AT STATION ',I11,' ABOVE STATION -3')",
+              {station});
 }
 
 namespace {
@@ -69,7 +71,7 @@ StepEnd read_user_curve_block(int c, int& station) {
         double ym = 0.0;
         read_list(CH_EXCHANGE, j, pm, ym);
     }
-    if (!py_station_fits(station, WALL.NINCR)) {
+    if (!py_station_fits(station)) {
         write_py_station_outside(CH_REPORT, station);
         return StepEnd::EndAnalysis;
     }
@@ -93,8 +95,8 @@ StepEnd read_generated_block(int c, double& depth) {
         read_list(CH_EXCHANGE, j, p[r], y[r]);
     }
     const double at = depth / WALL.HINCR;
-    const int station = std::fabs(at) < 1.0e6 ? nearest(at) : WALL.NINCR + 4;
-    if (!py_station_fits(station, WALL.NINCR)) {
+    const int station = nearest(at);  // the least integer for a depth beyond them or NaN
+    if (!py_station_fits(station)) {
         write_py_station_outside(CH_REPORT, station);
         return StepEnd::EndAnalysis;
     }

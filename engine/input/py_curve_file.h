@@ -24,9 +24,10 @@ StepEnd read_py_curve_file(CurveFileUse use);
 // points 2 to 17 with their resistances negated. Y and P are 1-based.
 void join_generated_curve(const double* p, const double* y, double* Y, double* P);
 
-// Whether a curve at a station lies within the stations of a wall of n increments, -3 to n+3.
-bool py_station_fits(int station, int n);
-// The end of a run whose p-y curve lies outside the stations of the wall.
+// Whether a curve at a station can be taken: not above station -3, the first slot of the
+// station arrays. A curve below the wall is taken; the springs skip what lies below station N.
+bool py_station_fits(int station);
+// The end of a run whose p-y curve lies above the stations of the wall.
 void write_py_station_outside(int ch, int station);
 
 }  // namespace korvan

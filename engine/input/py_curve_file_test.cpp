@@ -129,13 +129,25 @@ TEST_F(PyCurveFileRead, SoilMovementCurvesGetNoPlotRecords) {
     EXPECT_EQ(p[1], list_record({24.0, 33}));
 }
 
-TEST_F(PyCurveFileRead, CurveBelowTheWallEndsTheRun) {
-    curve_file(join({"1"}, generated_block("288.0")));  // station 24, below station 23
+// A curve below the wall is taken: the springs skip the slots below station N.
+TEST_F(PyCurveFileRead, CurveBelowTheWallIsTaken) {
+    curve_file(join({"1"}, generated_block("288.0")));  // station 24, below the wall's 20
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(read_py_curve_file(CurveFileUse::GeneratedOnly), StepEnd::Go);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(PY_CURVE_TABLE.FROM[1], 28);
+    EXPECT_TRUE(report().empty());
+}
+
+// A curve above station -3 has no slot and ends the run.
+TEST_F(PyCurveFileRead, CurveAboveTheSlotsEndsTheRun) {
+    curve_file(join({"1"}, generated_block("-48.0")));  // station -4
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(read_py_curve_file(CurveFileUse::GeneratedOnly), StepEnd::EndAnalysis);
     ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(report(),
-              (Lines{"", "", "     ERROR STOP -- P-Y CURVE AT STATION     24 OUTSIDE -3 TO   23"}));
+    EXPECT_EQ(
+        report(),
+        (Lines{"", "", "     ERROR STOP -- P-Y CURVE AT STATION          -4 ABOVE STATION -3"}));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ StepEnd read_curve_record(int& ista, int& npt) {
         write_too_much_data(CH_REPORT);
         return StepEnd::EndAnalysis;
     }
-    if (!py_station_fits(ista, WALL.NINCR)) {
+    if (!py_station_fits(ista)) {
         write_py_station_outside(CH_REPORT, ista);
         return StepEnd::EndAnalysis;
     }

@@ -28,7 +28,7 @@ const Lines kHeading = {
 
 const Lines kTooMuch = {"", "", "     TOO MUCH DATA FOR AVAILABLE STORAGE", "", ""};
 const Lines kOutside = {"", "",
-                        "     ERROR STOP -- P-Y CURVE AT STATION     -4 OUTSIDE -3 TO   23"};
+                        "     ERROR STOP -- P-Y CURVE AT STATION          -4 ABOVE STATION -3"};
 
 const std::string kCurveHeader =
     "     FROM TO CONTD      P-MULTIPLIER  Y-MULTIPLIER      POINTS     ";
