@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/input/scratch_files_for_tests.h"
+#include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
 
 namespace korvan {

@@ -4,13 +4,14 @@
 #include <limits>
 #include <string>
 
-#include "engine/input/scratch_files_for_tests.h"
+#include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
 
 namespace korvan {
 namespace {
 
 using testing_files::ScratchFile;
+using testing_files::ScratchInput;
 
 constexpr int KEPT = -9;  // what an item holds before the read
 
@@ -19,10 +20,10 @@ class FreeFormatReadTest : public ::testing::Test {
     void TearDown() override { close_all_channels(); }
     // Opens a file of the given text on the input channel.
     void input(std::string_view text) {
-        file_ = std::make_unique<ScratchFile>(text);
-        open_input(CH_INPUT, file_->path());
+        file_.reset();
+        file_ = std::make_unique<ScratchInput>(CH_INPUT, text);
     }
-    std::unique_ptr<ScratchFile> file_;
+    std::unique_ptr<ScratchInput> file_;
 };
 
 struct ThreeIntegers {

@@ -14,7 +14,9 @@
 namespace korvan {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testing_files::blanks;
+using testing_files::ChannelFiles;
+using testing_files::Lines;
 
 const Lines TOO_MUCH_DATA = {"", "", "     TOO MUCH DATA FOR AVAILABLE STORAGE", "", ""};
 

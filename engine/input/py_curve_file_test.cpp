@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/py_curve_test_files.h"
+#include "engine/input/py_curve_test_fixture.h"
 
 namespace korvan {
 namespace {

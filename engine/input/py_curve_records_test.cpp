@@ -4,18 +4,15 @@
 
 #include <string>
 
-#include "engine/input/py_curve_test_files.h"
+#include "engine/input/py_curve_test_fixture.h"
 #include "engine/problem_steps.h"
 
 namespace korvan {
 namespace {
 
+using testing_files::blanks;
 using testing_files::Lines;
 using testing_files::PyCurveFiles;
-
-std::string blanks(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
 
 const Lines kHeading = {
     "",

@@ -12,6 +12,8 @@
 namespace korvan {
 namespace {
 
+using testing_files::ChannelFiles;
+
 // The value after a section's records: shows that the reader took exactly its records.
 int next_value() {
     int v = 0;

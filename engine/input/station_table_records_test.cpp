@@ -19,7 +19,9 @@
 namespace korvan {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testing_files::blanks;
+using testing_files::ChannelFiles;
+using testing_files::Lines;
 
 const std::string kZero = " 0.000E+00";
 std::string zeros(int n) {

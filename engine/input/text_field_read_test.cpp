@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/input/scratch_files_for_tests.h"
+#include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
 
 namespace korvan {
 namespace {
 
-using testing_files::ScratchFile;
+using testing_files::ScratchInput;
 
 class TextFieldReadTest : public ::testing::Test {
   protected:
@@ -17,8 +17,7 @@ class TextFieldReadTest : public ::testing::Test {
 
 TEST_F(TextFieldReadTest, FirstWCharactersPaddedWithBlanks) {
     const std::string title(75, 'T');
-    ScratchFile f(title + "\nSHORT\r\n\nABCDEFGHIJ\n");
-    open_input(CH_INPUT, f.path());
+    ScratchInput f(CH_INPUT, title + "\nSHORT\r\n\nABCDEFGHIJ\n");
     FixedText<80> t;
     read_text(CH_INPUT, t, 70);
     EXPECT_EQ(t.view(), std::string(70, 'T') + std::string(10, ' '));
@@ -33,8 +32,7 @@ TEST_F(TextFieldReadTest, FirstWCharactersPaddedWithBlanks) {
 }
 
 TEST_F(TextFieldReadTest, TextAndFreeFormatReadsTakeRecordsInTurn) {
-    ScratchFile f("NAME ONE\n1 2 3\nNAME TWO\n");
-    open_input(CH_RUNFILE, f.path());
+    ScratchInput f(CH_RUNFILE, "NAME ONE\n1 2 3\nNAME TWO\n");
     FixedText<12> a, b;
     int first = 0;
     read_text(CH_RUNFILE, a, 12);
@@ -46,8 +44,7 @@ TEST_F(TextFieldReadTest, TextAndFreeFormatReadsTakeRecordsInTurn) {
 }
 
 TEST_F(TextFieldReadTest, StatusAtEndOfFileAndOnAChannelNotOpen) {
-    ScratchFile f("ONLY\n");
-    open_input(CH_RUNFILE, f.path());
+    ScratchInput f(CH_RUNFILE, "ONLY\n");
     FixedText<8> t("KEEP");
     EXPECT_EQ(read_text_status(CH_RUNFILE, t, 8), 0);
     EXPECT_EQ(t.trimmed(), "ONLY");
@@ -62,8 +59,7 @@ TEST_F(TextFieldReadTest, StatusAtEndOfFileAndOnAChannelNotOpen) {
 using TextFieldReadDeathTest = TextFieldReadTest;
 
 TEST_F(TextFieldReadDeathTest, EndOfFileWithoutStatus) {
-    ScratchFile f("1\n2\n3\n");
-    open_input(CH_RUNFILE, f.path());
+    ScratchInput f(CH_RUNFILE, "1\n2\n3\n");
     FixedText<12> t;
     for (int i = 0; i < 3; ++i) read_text(CH_RUNFILE, t, 12);
     EXPECT_EXIT(read_text(CH_RUNFILE, t, 12), ::testing::ExitedWithCode(24),

@@ -15,7 +15,9 @@
 namespace korvan {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testing_files::blanks;
+using testing_files::ChannelFiles;
+using testing_files::Lines;
 
 // A printed value right-justified in a field of w columns.
 std::string field(const std::string& text, std::size_t w) {

@@ -14,7 +14,9 @@
 namespace korvan {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testing_files::blanks;
+using testing_files::ChannelFiles;
+using testing_files::Lines;
 
 // Expected lines, built from the pieces that the echo's line forms name. Numbers are given as
 // their printed digits and right-justified in the 13 columns of their field.

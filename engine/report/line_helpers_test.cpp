@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/input/scratch_files_for_tests.h"
+#include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
 
 namespace korvan {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/scratch_files_for_tests.h"
+#include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
 #include "include/anchors.h"
@@ -14,11 +14,7 @@
 namespace korvan {
 namespace {
 
-std::string records(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l + "\r\n";
-    return s;
-}
+using testing_files::crlf_lines;
 
 // A free-format record of integers: a blank, then each in 12 columns.
 std::string ints(std::initializer_list<int> v) {
@@ -58,18 +54,13 @@ void put_anchor(int j, const AnchorEntry& e) {
 class PlotBlock : public ::testing::Test {
   protected:
     void SetUp() override {
-        open_output(CH_PLOT, file_.path());
         CONTROL = Control{};
         RUN_STATE = RunState{};
         RESULT_ARRAYS = ResultArrays{};
         ANCHOR_TABLE = AnchorTable{};
     }
-    void TearDown() override { close_all_channels(); }
-    std::string plot() {
-        close_channel(CH_PLOT);
-        return file_.contents();
-    }
-    testing_files::ScratchFile file_{{}, false};
+    std::string plot() { return files_.written(CH_PLOT); }
+    testing_files::ChannelFiles files_{CH_PLOT};
 };
 
 TEST_F(PlotBlock, NoAnchorsEndsWithTwoNilCountsAndNoWaleCount) {
@@ -85,10 +76,10 @@ TEST_F(PlotBlock, NoAnchorsEndsWithTwoNilCountsAndNoWaleCount) {
     RESULT_ARRAYS.SOIL_REACT[1] = 7.0;
     RESULT_ARRAYS.SLOPE[1] = 99.0;  // not a plot column
     write_plot_block(2);
-    EXPECT_EQ(plot(), records({ints({2, 1, 2}),
-                               "    0.0000E+00   -1.2346E-02    1.2345E+03   -5.0000E+00"
-                               "    1.0000E-03    2.5000E+05    7.0000E+00",
-                               ints({0}), ints({0})}));
+    EXPECT_EQ(plot(), crlf_lines({ints({2, 1, 2}),
+                                  "    0.0000E+00   -1.2346E-02    1.2345E+03   -5.0000E+00"
+                                  "    1.0000E-03    2.5000E+05    7.0000E+00",
+                                  ints({0}), ints({0})}));
 }
 
 // A tie-back (entry 1) and a strut (entry 2), each on a wale, after a problem without rows.
@@ -103,16 +94,16 @@ TEST_F(PlotBlock, TieBackAndStrutRecordsWithTheirWales) {
     write_plot_block(1);
     EXPECT_EQ(
         plot(),
-        records({ints({1, 0, 1}), ints({1}),
-                 "     1      4     2.000E+00       8.0000E+00       1.5000E+00"
-                 "       1.5000E+01      -1.0000E+02      -1.0350E+02      -1.2420E+03"
-                 "       5.0000E+02",
-                 ints({1}), "     1      1     8.000E+02       1.0000E+02       8.0000E+02",
-                 ints({1}),
-                 "     1      8     4.000E+00       6.0000E+00       2.0000E+00"
-                 "       0.0000E+00      -5.0000E+01      -5.0000E+01      -3.0000E+02"
-                 "       0.0000E+00",
-                 ints({1}), "     1      2     3.000E+02       5.0000E+01       1.8000E+02"}));
+        crlf_lines({ints({1, 0, 1}), ints({1}),
+                    "     1      4     2.000E+00       8.0000E+00       1.5000E+00"
+                    "       1.5000E+01      -1.0000E+02      -1.0350E+02      -1.2420E+03"
+                    "       5.0000E+02",
+                    ints({1}), "     1      1     8.000E+02       1.0000E+02       8.0000E+02",
+                    ints({1}),
+                    "     1      8     4.000E+00       6.0000E+00       2.0000E+00"
+                    "       0.0000E+00      -5.0000E+01      -5.0000E+01      -3.0000E+02"
+                    "       0.0000E+00",
+                    ints({1}), "     1      2     3.000E+02       5.0000E+01       1.8000E+02"}));
 }
 
 TEST_F(PlotBlock, TieBacksWithoutWalesStillCarryTheWaleCount) {
@@ -121,11 +112,11 @@ TEST_F(PlotBlock, TieBacksWithoutWalesStillCarryTheWaleCount) {
     CONTROL.NWALES = 0;
     ANCHOR_TABLE.STA[1] = 3;
     write_plot_block(1);
-    EXPECT_EQ(plot(), records({ints({1, 0, 1}), ints({1}),
-                               "     1      3     0.000E+00       0.0000E+00       0.0000E+00"
-                               "       0.0000E+00       0.0000E+00       0.0000E+00"
-                               "       0.0000E+00       0.0000E+00",
-                               ints({0}), ints({0})}));
+    EXPECT_EQ(plot(), crlf_lines({ints({1, 0, 1}), ints({1}),
+                                  "     1      3     0.000E+00       0.0000E+00       0.0000E+00"
+                                  "       0.0000E+00       0.0000E+00       0.0000E+00"
+                                  "       0.0000E+00       0.0000E+00",
+                                  ints({0}), ints({0})}));
 }
 
 TEST_F(PlotBlock, AnchorCountsBeyondTheTableAreCutToItsRoom) {

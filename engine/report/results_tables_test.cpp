@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/scratch_files_for_tests.h"
+#include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
 #include "engine/unit_labels.h"
@@ -20,19 +20,12 @@
 namespace korvan {
 namespace {
 
-std::string records(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l + "\r\n";
-    return s;
-}
+using testing_files::crlf_lines;
 
 // Report, monitor and plot file of one test, each in a scratch file.
 class ResultsFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        open_output(CH_REPORT, report_.path());
-        open_output(CH_MONITOR, monitor_.path());
-        open_output(CH_PLOT, plot_.path());
         CONTROL = Control{};
         WALL = Wall{};
         RUN_STATE = RunState{};
@@ -48,11 +41,9 @@ class ResultsFiles : public ::testing::Test {
         const int english = 1;
         SETUNITS(english);
     }
-    void TearDown() override { close_all_channels(); }
-
-    std::string report() { return read_back(CH_REPORT, report_); }
-    std::string monitor() { return read_back(CH_MONITOR, monitor_); }
-    std::string plot() { return read_back(CH_PLOT, plot_); }
+    std::string report() { return files_.written(CH_REPORT); }
+    std::string monitor() { return files_.written(CH_MONITOR); }
+    std::string plot() { return files_.written(CH_PLOT); }
 
     // An English wall of 2 increments of 6 in with EI = 144 lb-in2 and a deflected shape whose
     // differences are exact in binary: y = 0.5, 0.25, 0.125, 0.0625, 0 at stations -1 to 3.
@@ -70,16 +61,10 @@ class ResultsFiles : public ::testing::Test {
     }
 
   private:
-    static std::string read_back(int ch, const testing_files::ScratchFile& f) {
-        close_channel(ch);
-        return f.contents();
-    }
-    testing_files::ScratchFile report_{{}, false};
-    testing_files::ScratchFile monitor_{{}, false};
-    testing_files::ScratchFile plot_{{}, false};
+    testing_files::ChannelFiles files_{CH_REPORT, CH_MONITOR, CH_PLOT};
 };
 
-const std::string HEADING_LINES = records({"", "", "     RESULTS", "     -------"});
+const std::string HEADING_LINES = crlf_lines({"", "", "     RESULTS", "     -------"});
 
 TEST_F(ResultsFiles, DeflectionWarningReplacesTheTablesInReportAndMonitor) {
     WALL.MAXIT = 10;
@@ -89,8 +74,9 @@ TEST_F(ResultsFiles, DeflectionWarningReplacesTheTablesInReportAndMonitor) {
     write_results();
     const std::string warning =
         "     ***** MAX ALLOWABLE DEFLECTION EXCEEDED AT ***   3  *** STATIONS *****";
-    EXPECT_EQ(report(), HEADING_LINES + records({"     NUMBER OF ITERATIONS :   1", "", warning}));
-    EXPECT_EQ(monitor(), records({"", warning}));
+    EXPECT_EQ(report(),
+              HEADING_LINES + crlf_lines({"     NUMBER OF ITERATIONS :   1", "", warning}));
+    EXPECT_EQ(monitor(), crlf_lines({"", warning}));
     EXPECT_EQ(RUN_STATE.WARN_FLAG, 1);
     EXPECT_EQ(RESULT_ARRAYS.NROWS, 12);
     EXPECT_EQ(RESULT_ARRAYS.X[1], 99.0);
@@ -106,8 +92,8 @@ TEST_F(ResultsFiles, ClosureWarningWhenStationsStillChange) {
         "     ***** SOLUTION NOT CLOSED WITHIN SPECIFIED TOLERANCE *****"};
     std::vector<std::string> lines = {"     NUMBER OF ITERATIONS :  25"};
     lines.insert(lines.end(), warning.begin(), warning.end());
-    EXPECT_EQ(report(), HEADING_LINES + records(lines));
-    EXPECT_EQ(monitor(), records(warning));
+    EXPECT_EQ(report(), HEADING_LINES + crlf_lines(lines));
+    EXPECT_EQ(monitor(), crlf_lines(warning));
     EXPECT_EQ(RUN_STATE.WARN_FLAG, 1);
 }
 
@@ -120,8 +106,8 @@ TEST_F(ResultsFiles, WarningProblemWritesTheShortPlotBlockWithThePreviousRowCoun
     write_results();
     ASSERT_EQ(RUN_STATE.WARN_FLAG, 1);
     write_plot_block(3);
-    EXPECT_EQ(plot(), records({" " + std::string(11, ' ') + "0" + std::string(11, ' ') + "3" +
-                               std::string(11, ' ') + "1"}));
+    EXPECT_EQ(plot(), crlf_lines({" " + std::string(11, ' ') + "0" + std::string(11, ' ') + "3" +
+                                  std::string(11, ' ') + "1"}));
 }
 
 TEST_F(ResultsFiles, SingleLinearSolveIsNeverWarnedAbout) {
@@ -163,7 +149,7 @@ TEST_F(ResultsFiles, EnglishTablesPrintFeetAndKeepInchesForThePlot) {
 
     const std::string expected =
         HEADING_LINES +
-        records({
+        crlf_lines({
             "     NUMBER OF ITERATIONS :   3",
             "",
             "   STA I      X         DEFL.       SLOPE      MOMENT      SHEAR    SOIL_REACT "
@@ -214,15 +200,15 @@ TEST_F(ResultsFiles, EnglishTablesPrintFeetAndKeepInchesForThePlot) {
 
     write_plot_block(1);
     EXPECT_EQ(plot(),
-              records({" " + std::string(11, ' ') + "1" + std::string(11, ' ') + "3" +
-                           std::string(11, ' ') + "1",
-                       "    0.0000E+00    2.5000E-01    5.0000E-01   -2.9167E-01   -6.2500E-01"
-                       "    1.4400E+02    1.5000E+00",
-                       "    6.0000E+00    1.2500E-01    2.5000E-01   -5.4167E-01    0.0000E+00"
-                       "    1.4400E+02   -2.0000E+00",
-                       "    1.2000E+01    6.2500E-02    0.0000E+00   -2.7083E-01    5.4167E-01"
-                       "    1.4400E+02    0.0000E+00",
-                       " " + std::string(11, ' ') + "0", " " + std::string(11, ' ') + "0"}));
+              crlf_lines({" " + std::string(11, ' ') + "1" + std::string(11, ' ') + "3" +
+                              std::string(11, ' ') + "1",
+                          "    0.0000E+00    2.5000E-01    5.0000E-01   -2.9167E-01   -6.2500E-01"
+                          "    1.4400E+02    1.5000E+00",
+                          "    6.0000E+00    1.2500E-01    2.5000E-01   -5.4167E-01    0.0000E+00"
+                          "    1.4400E+02   -2.0000E+00",
+                          "    1.2000E+01    6.2500E-02    0.0000E+00   -2.7083E-01    5.4167E-01"
+                          "    1.4400E+02    0.0000E+00",
+                          " " + std::string(11, ' ') + "0", " " + std::string(11, ' ') + "0"}));
 }
 
 // A cantilever of 20 increments of 0.5 m, EI = 1000, a load P = 3 at its top and its toe fixed

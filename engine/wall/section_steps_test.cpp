@@ -14,7 +14,9 @@
 namespace korvan {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testing_files::blanks;
+using testing_files::ChannelFiles;
+using testing_files::Lines;
 
 // Fresh tables, copied from the heap: the per-section sets are too large for a temporary.
 void clear_section_areas() {

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/py_curve_test_files.h"
-#include "engine/input/scratch_files_for_tests.h"
+#include "engine/input/test_channel_files.h"
 #include "engine/problem_steps.h"
 #include "engine/wall/wall_setup_test_support.h"
 
@@ -12,8 +11,6 @@ namespace korvan {
 namespace {
 
 using testing_files::Lines;
-using testing_files::ScratchFile;
-using testing_files::split_records;
 
 // The step of the problem loop on a cantilever of 4 increments of 1 (EI = 1, P = 6 at its top,
 // fixed at its toe), with its report and monitor file.
@@ -26,27 +23,14 @@ class SolveWall : public ::testing::Test {
         CONTROL.NSTAGE = 1;
         RUN_STATE.IPROB = 1;
         RUN_STATE.TITLE = "CANTILEVER";
-        open_output(CH_REPORT, report_.path());
-        open_output(CH_MONITOR, monitor_.path());
     }
-    void TearDown() override { close_all_channels(); }
-    Lines report() {
-        close_channel(CH_REPORT);
-        return split_records(report_.contents());
-    }
-    Lines monitor() {
-        close_channel(CH_MONITOR);
-        return split_records(monitor_.contents());
-    }
+    Lines report() { return files_.records(CH_REPORT); }
+    Lines monitor() { return files_.records(CH_MONITOR); }
     // The report written anew from its start.
-    void restart_report() {
-        close_channel(CH_REPORT);
-        open_output(CH_REPORT, report_.path());
-    }
+    void restart_report() { files_.restart(CH_REPORT); }
 
   private:
-    ScratchFile report_{"", false};
-    ScratchFile monitor_{"", false};
+    testing_files::ChannelFiles files_{CH_REPORT, CH_MONITOR};
 };
 
 const Lines kMonitorHeader = {
