@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ struct RefusedSetCountCase {
     int kept;       // the count that remains stored
     int (*count)(const UserMomentCurvature&, const SectionMomentCurvature&);
 };
+
+// A case prints as its name in the lines of the test runners.
+void PrintTo(const RefusedSetCountCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedSetCounts : public MomentCurvatureRecords,
                          public ::testing::WithParamInterface<RefusedSetCountCase> {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,11 @@ struct RefusedCountCase {
     int column;  // of NLSECI
     int bars, strands, list1, list2;
 };
+
+// A case prints as its name in the lines of the test runners.
+void PrintTo(const RefusedCountCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedSectionCounts : public SectionRecords,
                              public ::testing::WithParamInterface<RefusedCountCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,11 @@ struct RefusedInput {
     Lines input;
     Lines report_end;
 };
+
+// A case prints as its name in the lines of the test runners.
+void PrintTo(const RefusedInput& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const RefusedInput kRefused[] = {
     {"LoadRangeEndingAboveItsStart",

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,11 @@ struct ShapeCase {
     Lines body;  // between the head and the modulus line
 };
 
+// A case prints as its name in the lines of the test runners.
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UniformShapes : public CrossSectionEcho, public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(UniformShapes, TypeLineAndDimensions) {
@@ -188,6 +194,11 @@ struct SheetPileCase {
     Lines source_and_type;
     bool flange;
 };
+
+// A case prints as its name in the lines of the test runners.
+void PrintTo(const SheetPileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SheetPiling : public CrossSectionEcho, public ::testing::WithParamInterface<SheetPileCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,11 @@ struct CoupleCase {
     std::vector<double> net;
     std::vector<double> shear;
 };
+
+// A case prints as its name in the lines of the test runners.
+void PrintTo(const CoupleCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class CoupleCorrection : public ::testing::TestWithParam<CoupleCase> {};
 

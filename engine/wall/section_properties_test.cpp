@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace korvan {
@@ -22,6 +23,11 @@ struct EqdiamCase {
     double casing_thickness;
     std::optional<double> expected;
 };
+
+// A case prints as its name in the lines of the test runners.
+void PrintTo(const EqdiamCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Distinct values in every column that the rule may choose from.
 constexpr double PROP1 = 11.0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,11 @@ struct BadNumberCase {
     std::string message;
 };
 
+// A case prints as its name in the lines of the test runners.
+void PrintTo(const BadNumberCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WallSectionNumbers : public SectionSteps,
                            public ::testing::WithParamInterface<BadNumberCase> {};
 
@@ -389,6 +395,11 @@ struct RoomCase {
     int nudei;
     Lines input;
 };
+
+// A case prints as its name in the lines of the test runners.
+void PrintTo(const RoomCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MomentCurvatureRoom : public MomentCurvatureSteps,
                             public ::testing::WithParamInterface<RoomCase> {};

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct PlacementCase {
     std::vector<Placement> outcomes;
     double at[N + 1];  // the column at stations 0..N afterwards
 };
+
+// A case prints as its name in the lines of the test runners.
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 double column_at(const StationData& sd, Column c, int station) {
     const int j = slot_of(station);
