@@ -36,6 +36,21 @@ StepEnd read_curve_record(int& ista, int& npt) {
     return StepEnd::Go;
 }
 
+// A point of a user curve as the table takes it: its deflection and resistance times the
+// multipliers of the curve.
+struct CurvePoint {
+    double ym;
+    double pm;
+};
+
+// One of the NPT records after record I19: y p. The point scaled by the curve's multipliers.
+CurvePoint read_curve_point() {
+    double y = 0.0;
+    double p = 0.0;
+    read_list(CH_INPUT, y, p);
+    return {y * YMCURVE, p * PMCURVE};
+}
+
 // The heading of the user curves; the run cannot go on when they are more than the table holds.
 StepEnd start_user_curves(int npy) {
     write_user_curve_heading(CH_REPORT);
@@ -68,11 +83,7 @@ StepEnd read_user_curves_only() {
         write_user_curve_line(CH_REPORT, v, ista, t.CONTD[c], PMCURVE, YMCURVE, npt);
         write_point_header(CH_REPORT);
         for (int k = 1; k <= npt; ++k) {
-            double y = 0.0;
-            double p = 0.0;
-            read_list(CH_INPUT, y, p);
-            const double ym = y * YMCURVE;
-            const double pm = p * PMCURVE;
+            const auto [ym, pm] = read_curve_point();
             write_list(CH_PLOT, {ym, pm});
             write_point_row(CH_REPORT, ym, pm);
             t.Y[c][k] = ym;
@@ -99,11 +110,7 @@ StepEnd read_user_curves_for_generator() {
         u.KU[c] = ista;
         u.NU[c] = npt;
         for (int k = 1; k <= npt; ++k) {
-            double y = 0.0;
-            double p = 0.0;
-            read_list(CH_INPUT, y, p);
-            const double ym = y * YMCURVE;
-            const double pm = p * PMCURVE;
+            const auto [ym, pm] = read_curve_point();
             write_point_row(CH_REPORT, ym, pm);
             u.PM[c][k] = pm;
             u.YM[c][k] = ym;
