@@ -29,6 +29,19 @@ std::string problem(const std::string& title, const std::string& control, const 
 
 const char* const kWall = "100 6.0 5.0 0.001 0.0 12.0 600.0 50 0 0 0";
 
+// A wall of 20 increments of 0.5 m, 10 m high, iterated to its end.
+const char* const kWallOf20 = "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0";
+
+// A problem in SI units on kWallOf20 whose control record gives `count` specified conditions,
+// followed by the condition records as given and end key 0.
+std::string with_conditions(const std::string& title, int count,
+                            const std::vector<std::string>& conditions) {
+    std::string s = title + "\r\n2 " + std::to_string(count) + " 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n" +
+                    kWallOf20 + "\r\n";
+    for (const std::string& c : conditions) s += c + "\r\n";
+    return s + "0\r\n";
+}
+
 TEST(RunControl, ThreeStagesWriteStageHeadingsAndBanners) {
     RunResult r = run_input("three_stages", fixture("three_stages.dat"));
     ASSERT_EQ(r.status, 0) << r.errors;
@@ -140,11 +153,8 @@ TEST(RunControl, NegativeIterationLimitEndsAfterTheWallLines) {
 
 // SI labels, and the three kinds of specified condition with their echo rows.
 TEST(RunControl, SpecifiedConditionsEcho) {
-    const std::string input =
-        "SPEC\r\n2 3 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n"
-        "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n"
-        "1 0 0.25 0.0\r\n2 10 0.0 -0.002\r\n3 22 0.001 0.5\r\n0\r\n";
-    RunResult r = run_input("spec", input);
+    RunResult r = run_input(
+        "spec", with_conditions("SPEC", 3, {"1 0 0.25 0.0", "2 10 0.0 -0.002", "3 22 0.001 0.5"}));
     ASSERT_EQ(r.status, 0) << r.errors;
     const std::string star(50, '*');
     const std::string table =
@@ -162,28 +172,41 @@ TEST(RunControl, SpecifiedConditionsEcho) {
     EXPECT_TRUE(ends_with(masked(r.report), table)) << masked(r.report);
 }
 
-TEST(RunControl, SpecifiedConditionsOutOfOrder) {
-    const std::string input =
-        "ORDER\r\n2 2 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n"
-        "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n"
-        "1 7 0.0 0.0\r\n1 5 0.0 0.0\r\n0\r\n";
-    RunResult r = run_input("order", input);
-    ASSERT_EQ(r.status, 0) << r.errors;
-    const std::string tail =
-        "            7        1         0.000E+00         NONE\n"
-        "\n\n     ERROR STOP -- STATIONS NOT IN ORDER" +
-        std::string(kEnd);
-    EXPECT_TRUE(ends_with(masked(r.report), tail)) << masked(r.report);
+// A table of conditions out of order, of more conditions than the room, or with a station
+// outside the stations of the wall ends the run with its message.
+TEST(RunControl, SpecifiedConditionsThatEndTheRun) {
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string tail;  // the end of the masked report
+    } cases[] = {
+        {"order", with_conditions("ORDER", 2, {"1 7 0.0 0.0", "1 5 0.0 0.0"}),
+         "            7        1         0.000E+00         NONE\n"
+         "\n\n     ERROR STOP -- STATIONS NOT IN ORDER" +
+             std::string(kEnd)},
+        {"many", with_conditions("MANY", 21, {}),
+         "                                  M              RAD\n"
+         "\n\n     TOO MUCH DATA FOR AVAILABLE STORAGE\n\n" +
+             std::string(kEnd)},
+        {"outside", with_conditions("FAR", 1, {"1 23 0.0 0.0"}),
+         "\n\n\n     ERROR STOP -- SPECIFIED CONDITION AT STATION          23 OUTSIDE -1 TO"
+         "          22" +
+             std::string(kEnd)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult r = run_input(c.name, c.input);
+        ASSERT_EQ(r.status, 0) << r.errors;
+        EXPECT_TRUE(ends_with(masked(r.report), c.tail)) << masked(r.report);
+    }
 }
 
 // Two conditions at one station are accepted; a value left out of a record keeps the value of
 // the record before (here the station 5 and the kind 2 of the second record).
 TEST(RunControl, SpecifiedConditionsAtOneStationAndLeftOutValues) {
-    const std::string input =
-        "SAME\r\n2 3 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n"
-        "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n"
-        "1 5 0.01 0.0\r\n2,,0.0,0.001\r\n,,0.0,0.002\r\n0\r\n";
-    RunResult r = run_input("same_station", input);
+    RunResult r =
+        run_input("same_station",
+                  with_conditions("SAME", 3, {"1 5 0.01 0.0", "2,,0.0,0.001", ",,0.0,0.002"}));
     ASSERT_EQ(r.status, 0) << r.errors;
     const std::string rows =
         "            5        1         0.100E-01         NONE\n"
@@ -194,37 +217,17 @@ TEST(RunControl, SpecifiedConditionsAtOneStationAndLeftOutValues) {
     EXPECT_TRUE(ends_with(masked(r.report), rows)) << masked(r.report);
 }
 
-TEST(RunControl, TooManySpecifiedConditions) {
-    const std::string input =
-        "MANY\r\n2 21 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n"
-        "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n0\r\n";
-    RunResult r = run_input("many", input);
-    ASSERT_EQ(r.status, 0) << r.errors;
-    const std::string tail =
-        "                                  M              RAD\n"
-        "\n\n     TOO MUCH DATA FOR AVAILABLE STORAGE\n\n" +
-        std::string(kEnd);
-    EXPECT_TRUE(ends_with(masked(r.report), tail)) << masked(r.report);
-}
-
 // Inputs that would reach outside the station arrays end the run with a message instead.
 TEST(RunControl, StationsOutsideTheArraysEndTheRun) {
-    struct Case {
-        const char* input;
-        const char* message;
-    } cases[] = {
-        {"BIG\r\n2 0 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n410 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n0\r\n",
-         "     ERROR STOP -- NUMBER OF INCREMENTS MUST LIE BETWEEN 0 AND 409"},
-        {"FAR\r\n2 1 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n"
-         "1 23 0.0 0.0\r\n0\r\n",
-         "     ERROR STOP -- SPECIFIED CONDITION AT STATION          23 OUTSIDE -1 TO          22"},
-    };
-    for (const Case& c : cases) {
-        RunResult r = run_input("outside", c.input);
-        ASSERT_EQ(r.status, 0) << r.errors;
-        EXPECT_TRUE(ends_with(masked(r.report), std::string("\n\n\n") + c.message + kEnd))
-            << masked(r.report);
-    }
+    RunResult big = run_input(
+        "outside",
+        "BIG\r\n2 0 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n410 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0\r\n0\r\n");
+    ASSERT_EQ(big.status, 0) << big.errors;
+    EXPECT_TRUE(ends_with(
+        masked(big.report),
+        std::string("\n\n\n     ERROR STOP -- NUMBER OF INCREMENTS MUST LIE BETWEEN 0 AND 409") +
+            kEnd))
+        << masked(big.report);
     // The largest wall that fits runs to its end.
     RunResult r = run_input("fits",
                             "FITS\r\n2 0 0 0 0 0 0 0 1 0 0 0 0 0 0\r\n"
@@ -236,12 +239,9 @@ TEST(RunControl, StationsOutsideTheArraysEndTheRun) {
 // Unit labels: generic in the first problem for an unknown unit code; later problems keep the
 // labels of the problem before. The "generate" flags once set stay set within a call.
 TEST(RunControl, UnitLabelsAndGenerateFlagsCarryOver) {
-    const std::string input = problem("GENERIC", "3 0 0 0 0 2 0 0 3 0 0 0 0 0 0",
-                                      "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0", 5) +
-                              problem("SI", "2 0 0 0 0 0 0 0 3 0 0 0 0 0 0",
-                                      "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0", 5) +
-                              problem("KEEP", "7 0 0 0 0 0 0 0 3 0 0 0 0 0 0",
-                                      "20 0.5 0.1 0.0001 0.0 1.0 10.0 0 0 0 0", 0);
+    const std::string input = problem("GENERIC", "3 0 0 0 0 2 0 0 3 0 0 0 0 0 0", kWallOf20, 5) +
+                              problem("SI", "2 0 0 0 0 0 0 0 3 0 0 0 0 0 0", kWallOf20, 5) +
+                              problem("KEEP", "7 0 0 0 0 0 0 0 3 0 0 0 0 0 0", kWallOf20, 0);
     RunResult r = run_input("labels", input);
     ASSERT_EQ(r.status, 0) << r.errors;
     const std::string rep = masked(r.report);
