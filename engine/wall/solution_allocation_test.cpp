@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
 #include "engine/wall/solution.h"
 #include "engine/wall/wall_setup_test_support.h"
@@ -50,15 +51,13 @@ TEST(SolutionAllocation, IterationsAllocateNothing) {
         }
     }
     RUN_STATE.NCURVES = 51;
-    const std::string path = ::testing::TempDir() + "korvan_allocation_monitor.txt";
-    open_output(CH_MONITOR, path);
+    testing_files::ScratchOutput monitor(CH_MONITOR);
     solve_problem(CH_MONITOR);  // the first run fills the layout cache and the records
     g_allocations = 0;
     g_counting = true;
     const SolveResult r = solve_problem(CH_MONITOR);
     g_counting = false;
     close_all_channels();
-    std::remove(path.c_str());
     EXPECT_GT(r.NITER, 3);
     EXPECT_EQ(g_allocations, 0);
 }
