@@ -11,7 +11,6 @@
 #include "engine/run_file.h"
 #include "engine/wall/station_model.h"
 #include "include/problem.h"
-#include "include/results.h"
 #include "include/run_state.h"
 
 namespace korvan {
@@ -84,14 +83,14 @@ StepEnd run_problem() {
     write_report_start();
     if (StepEnd e = read_problem_records(); e != StepEnd::Go) return e;
     if (StepEnd e = take_py_curves(); e != StepEnd::Go) return e;
-    // A wall without sections has no stiffness: there is nothing to solve, and its plot block
-    // carries no station rows rather than those of an earlier problem.
+    // A wall without sections has no stiffness: there is nothing to solve. Like a problem whose
+    // solution failed, it has no result tables, and its plot block is the short one, not the
+    // rows of an earlier problem.
     if (CONTROL.NSECT > 0) {
         if (StepEnd e = solve_wall(); e != StepEnd::Go) return e;
         write_results();
     } else {
-        RESULT_ARRAYS.NROWS = 0;
-        r.WARN_FLAG = 0;
+        r.WARN_FLAG = 1;
     }
     read_list(CH_INPUT, r.END_KEY);
     if (r.END_KEY == CONTROL.NSTAGE || r.END_KEY == 0) return StepEnd::EndAnalysis;

@@ -9,8 +9,7 @@ constexpr int RESULT_ROOM = 2000;  // stations the result arrays have room for
 
 // Per station s = 0 to N+1 at index s+1 (index 0 unused). X is the depth s*h in the input length
 // unit (inches or metres); NROWS is N+1, the stations 0 to N that the tables and the plot file
-// show, set each time the station results table is computed, and to 0 by a problem without
-// wall sections, which has no results.
+// show, set each time the station results table is computed and by nothing else.
 struct ResultArrays {
     double X[RESULT_ROOM + 1] = {};
     double DEFL[RESULT_ROOM + 1] = {};

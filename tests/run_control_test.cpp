@@ -105,9 +105,10 @@ TEST(RunControl, EndKeyNineGivesPlotCodeTwo) {
     EXPECT_EQ(blocks[1].code, 1);
 }
 
-// A problem without wall sections is not solved: its plot block has no station rows, not those
+// A problem without wall sections is not solved: its plot block is the short one of a problem
+// without result tables (code 0, the row count of the last table, the unit system), not the rows
 // of the problem before.
-TEST(RunControl, ProblemWithoutSectionsPlotsNoRows) {
+TEST(RunControl, ProblemWithoutSectionsHasTheShortPlotBlock) {
     std::string wall = fixture("cantilever_toe_fixed.dat");
     const std::string last = "\r\n0\r\n";
     ASSERT_TRUE(ends_with(wall, last));
@@ -117,12 +118,11 @@ TEST(RunControl, ProblemWithoutSectionsPlotsNoRows) {
                   first + problem("NO SECTIONS", "1 0 0 0 0 0 3 0 1 0 0 0 0 0 0", kWall, 0));
     ASSERT_EQ(r.status, 0) << r.errors;
     const std::vector<std::string> recs = records(r.plot);
-    ASSERT_GE(recs.size(), 3u);
-    const std::vector<std::string> tail(recs.end() - 3, recs.end());
-    // A free-format record: one blank, then each integer in 12 columns.
+    ASSERT_FALSE(recs.empty());
+    // A free-format record: one blank, then each integer in 12 columns; the cantilever's table
+    // had 101 rows.
     const std::string b(11, ' ');
-    EXPECT_EQ(tail, (std::vector<std::string>{" " + b + "1" + b + "0" + b + "1", " " + b + "0",
-                                              " " + b + "0"}));
+    EXPECT_EQ(recs.back(), " " + b + "0" + std::string(9, ' ') + "101" + b + "1");
     EXPECT_EQ(plot_blocks(r.plot).size(), 1u);
 }
 
