@@ -2,6 +2,7 @@
 // ends the run with its message and "END OF ANALYSIS", in a fresh process through the host.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,48 @@ TEST(StationTable, TieBackAboveTheTopEndsTheRun) {
     EXPECT_EQ(last_records(r.report, expected.size()), expected);
     EXPECT_EQ(r.report.find("TIE BACK RESULTS"), std::string::npos);
 }
+
+// Anchor counts of the control record that add up beyond the room of the anchor table, even
+// beyond the integers, end the run at the stiffness count, before any anchor row is read.
+struct AnchorCounts {
+    const char* name;
+    int ntieb;
+    int nstrut;
+};
+
+void PrintTo(const AnchorCounts& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AnchorCountsBeyondTheRoom : public ::testing::TestWithParam<AnchorCounts> {};
+
+TEST_P(AnchorCountsBeyondTheRoom, EndTheRunWithTooMuchData) {
+    const AnchorCounts& c = GetParam();
+    const std::string input = "ANCHOR COUNTS\r\n2 0 1 0 0 0 0 0 1 0 " + std::to_string(c.ntieb) +
+                              " 0 0 0 " + std::to_string(c.nstrut) +
+                              "\r\n"
+                              "10 1.0 5.0 0.001 0.0 1.0 10.0 50 0 0 0\r\n"
+                              "0.0 10.0 1\r\n"
+                              "0\r\n"   // no load rows
+                              "0\r\n"   // no stiffness rows
+                              "0\r\n";  // end key
+    RunResult r = run_input(std::string("anchor_counts_") + c.name, input);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<std::string> expected = {
+        "", "", "     TOO MUCH DATA FOR AVAILABLE STORAGE",          "", "",
+        "", "", "     END OF ANALYSIS                             ",
+    };
+    EXPECT_EQ(last_records(r.report, expected.size()), expected);
+    EXPECT_EQ(r.report.find("TIE BACK DATA"), std::string::npos);
+    EXPECT_EQ(r.report.find("STRUT/RAKER DATA"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(StationTable, AnchorCountsBeyondTheRoom,
+                         ::testing::Values(AnchorCounts{"one_more_than_the_room", 20, 1},
+                                           AnchorCounts{"largest_strut_count", 1, 2147483647},
+                                           AnchorCounts{"largest_tieback_count", 2147483647, 1},
+                                           AnchorCounts{"both_largest", 2147483647, 2147483647}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace korvan_e2e

@@ -46,7 +46,7 @@ double ei_at(int station) {
 StepEnd echo_and_place(RangeState& st, const TableRow& row, const ColumnSet& cols, double ei,
                        double q, double s, double t, double r, double p) {
     const int v = range_code(st, row.IC);
-    write_station_table_row(CH_REPORT, v, row.FROM, row.TO, row.IC - 1, ei, q, s, t, r, p);
+    write_station_table_row(CH_REPORT, v, row.FROM, row.TO, contd_of(row.IC), ei, q, s, t, r, p);
     switch (place_row(st, STATION_DATA, row, cols, WALL.NINCR)) {
         case Placement::NotInOrder:
             write_stations_not_in_order(CH_REPORT);
@@ -150,7 +150,10 @@ StepEnd read_stiffness_and_anchor_rows() {
     // Record I10: NSTIFF.
     int nstiff = RUN_STATE.NSTIFF;
     read_list(CH_INPUT, nstiff);
-    if (nstiff > MAX_STIFFNESS_ROWS || tieback_count() + strut_count() > MAX_ANCHORS) {
+    // The anchor counts are added in 64 bits: two counts of the control record may each be as
+    // large as an integer holds.
+    const long long anchors = static_cast<long long>(tieback_count()) + strut_count();
+    if (nstiff > MAX_STIFFNESS_ROWS || anchors > MAX_ANCHORS) {
         write_too_much_data(CH_REPORT);
         return StepEnd::EndAnalysis;
     }

@@ -71,6 +71,9 @@ void derive_station_results(std::span<const double> w, std::span<const double> e
 }
 
 void apply_couple_correction(int t, double c, int n, ResultArrays& r) {
+    // A couple more than one station away from the result rows touches none of them; passing
+    // it over also keeps the numbers of its neighbour stations within the integers.
+    if (t < -1 || t > n + 2) return;
     // Station by station in the order of the stations, as the loop over the results runs.
     for (int s = t - 1; s <= t + 1; ++s) {
         if (!in_results(s, n)) continue;

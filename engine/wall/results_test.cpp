@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -117,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CoupleCase{"top", 0, {0, 1}, {0, 1}, {-1, -0.5}},
                       CoupleCase{"above the top", -1, {0}, {1}, {-0.5}},
                       CoupleCase{"imaginary toe station", 21, {20, 21}, {-1, 0}, {-0.5, -1}},
-                      CoupleCase{"beyond the results", 23, {}, {}, {}}),
+                      CoupleCase{"two below the toe", 22, {21}, {-1}, {-0.5}},
+                      CoupleCase{"beyond the results", 23, {}, {}, {}},
+                      CoupleCase{"at the largest station", INT_MAX, {}, {}, {}},
+                      CoupleCase{"at the smallest station", INT_MIN, {}, {}, {}}),
     [](const ::testing::TestParamInfo<CoupleCase>& info) {
         std::string name = info.param.what;
         for (char& ch : name) {

@@ -1,6 +1,7 @@
 #include "engine/wall/station_table.h"
 
 #include <initializer_list>
+#include <limits>
 
 #include "engine/wall/nearest.h"
 
@@ -44,7 +45,12 @@ ColumnSet stiffness_columns() {
 }
 
 int range_code(const RangeState& st, int ic) {
-    return ic + 2 * st.prev_contd;
+    const long long v = ic + 2 * st.prev_contd;
+    return v >= 1 && v <= 4 ? static_cast<int>(v) : 0;
+}
+
+int contd_of(int ic) {
+    return ic == std::numeric_limits<int>::min() ? ic : ic - 1;
 }
 
 bool station_on_wall(long long station, int nincr) {
@@ -54,7 +60,7 @@ bool station_on_wall(long long station, int nincr) {
 Placement place_row(RangeState& st, StationData& sd, const TableRow& row, const ColumnSet& cols,
                     int nincr) {
     const int v = range_code(st, row.IC);
-    st.prev_contd = row.IC - 1;
+    st.prev_contd = static_cast<long long>(row.IC) - 1;
 
     int start = 0;
     const double* v0 = nullptr;

@@ -31,7 +31,7 @@ ColumnSet stiffness_columns();
 // What is carried from one row of a list to the next: the CONTD (IC - 1) of the previous row and
 // the start station and values of a continued range. Every list starts fresh.
 struct RangeState {
-    int prev_contd = 0;
+    long long prev_contd = 0;  // IC - 1 of a row may lie beyond the range of an integer
     int start = 0;
     double start_values[NCOLUMNS] = {};
     // The range that the last placed row chose (for the report of a range out of place).
@@ -40,8 +40,13 @@ struct RangeState {
 };
 
 // v = IC + 2 * CONTD of the previous row: 1 a range of its own, 2 the row opens a continued
-// range, 3 it closes one, 4 it continues one. Any other code has no effect on the stations.
+// range, 3 it closes one, 4 it continues one. Any other code has no effect on the stations and
+// is given as 0, however far IC lies from 1 and 2.
 int range_code(const RangeState& st, int ic);
+
+// The CONTD that the echo of a row prints, IC - 1; an IC at the lower end of the integers keeps
+// its value, which no more fits the echo's three columns than IC - 1 would.
+int contd_of(int ic);
 
 enum class Placement {
     Placed,       // the range was added

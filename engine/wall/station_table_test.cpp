@@ -112,6 +112,18 @@ const PlacementCase kCases[] = {
      {{0, 2, 4, 1.0}},
      {Placement::NoEffect},
      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    // IC + 2 * CONTD of these pairs lies far beyond the codes 1 to 4 (4294967297 for the first
+    // pair, -4294967297 for the second); in 32 bits the first would wrap round to 1.
+    {"RangeCodeBeyondTheIntegersHasNoEffect",
+     COL_Q,
+     {{1073741826, 2, 4, 1.0}, {INT_MAX, 2, 4, 1.0}},
+     {Placement::NoEffect, Placement::NoEffect},
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"RangeCodeBelowTheIntegersHasNoEffect",
+     COL_Q,
+     {{INT_MIN, 2, 4, 1.0}, {1, 2, 4, 1.0}},
+     {Placement::NoEffect, Placement::NoEffect},
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
 };
 
 class RangePlacement : public ::testing::TestWithParam<PlacementCase> {};
@@ -152,6 +164,14 @@ TEST(StationTable, RangeCodesOfAContinuedRange) {
     st.prev_contd = 1;
     EXPECT_EQ(range_code(st, 2), 4);
     EXPECT_EQ(range_code(st, 1), 3);
+}
+
+TEST(StationTable, EchoedContdIsTheCodeLessOne) {
+    EXPECT_EQ(contd_of(2), 1);
+    EXPECT_EQ(contd_of(1), 0);
+    EXPECT_EQ(contd_of(INT_MAX), INT_MAX - 1);
+    // IC - 1 does not exist as an integer; the echo's three columns take neither value.
+    EXPECT_EQ(contd_of(INT_MIN), INT_MIN);
 }
 
 TEST(StationTable, EveryColumnOfARowIsInterpolated) {
