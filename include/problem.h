@@ -38,7 +38,7 @@ struct Wall {
     int MAXIT = 0;       // iteration limit: <0 ends the run, 0 one linear solve
     int IRSV1 = 0;       // read and not used
     int IRSV2 = 0;       // read and not used
-    int IADJEI = 0;      // 1: scale the stiffness by the pressure width over the equivalent diameter
+    int IADJEI = 0;  // 1: scale the stiffness by the pressure width over the equivalent diameter
 
     // Derived values.
     double H2 = 0.0;           // 2h = h + h
