@@ -154,7 +154,8 @@ TEST(RunControl, NegativeIterationLimitEndsAfterTheWallLines) {
 // SI labels, and the three kinds of specified condition with their echo rows.
 TEST(RunControl, SpecifiedConditionsEcho) {
     RunResult r = run_input(
-        "spec", with_conditions("SPEC", 3, {"1 0 0.25 0.0", "2 10 0.0 -0.002", "3 22 0.001 0.5"}));
+        "conditions",
+        with_conditions("CONDITIONS", 3, {"1 0 0.25 0.0", "2 10 0.0 -0.002", "3 22 0.001 0.5"}));
     ASSERT_EQ(r.status, 0) << r.errors;
     const std::string star(50, '*');
     const std::string table =
