@@ -2,13 +2,9 @@
 // unit that does the work. A step that can end the run says how.
 #pragma once
 
-namespace korvan {
+#include "include/step_end.h"
 
-enum class StepEnd {
-    Go,           // carry on with the next step
-    EndAnalysis,  // end the run through END_ANALYSIS (its text already written)
-    Return,       // leave the run at once: no "END OF ANALYSIS", no plot block, no closing
-};
+namespace korvan {
 
 // The values preset at the start of every problem: the two multipliers of a user p-y curve.
 void preset_user_curve_multipliers();

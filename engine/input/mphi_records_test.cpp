@@ -9,8 +9,8 @@
 
 #include "engine/input/test_channel_files.h"
 #include "engine/report/mphi_echo.h"
-#include "engine/unit_labels.h"
 #include "engine/wall/section_properties.h"
+#include "include/unit_labels.h"
 
 namespace korvan {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "engine/input/text_records.h"
 #include "engine/report/problem_echo.h"
-#include "engine/unit_labels.h"
 #include "engine/wall/station_model.h"
 #include "include/problem.h"
 #include "include/run_state.h"
 #include "include/stations.h"
+#include "include/unit_labels.h"
 
 namespace korvan {
 

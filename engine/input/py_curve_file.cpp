@@ -5,7 +5,7 @@
 
 #include "engine/input/text_records.h"
 #include "engine/report/problem_echo.h"
-#include "engine/wall/nearest.h"
+#include "include/nearest.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
 #include "include/run_state.h"

@@ -10,11 +10,11 @@
 
 #include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
-#include "engine/unit_labels.h"
 #include "engine/wall/station_model.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
 #include "include/run_state.h"
+#include "include/unit_labels.h"
 
 namespace korvan::testing_files {
 

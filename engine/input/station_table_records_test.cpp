@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/input/test_channel_files.h"
-#include "engine/unit_labels.h"
 #include "engine/wall/station_model.h"
 #include "include/anchors.h"
 #include "include/problem.h"
@@ -16,6 +15,7 @@
 #include "include/sections.h"
 #include "include/station_table.h"
 #include "include/stations.h"
+#include "include/unit_labels.h"
 
 namespace korvan {
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
-#include "engine/unit_labels.h"
 #include "engine/wall/wall_setup_test_support.h"
 #include "include/problem.h"
 #include "include/results.h"
@@ -16,6 +15,7 @@
 #include "include/solution.h"
 #include "include/station_table.h"
 #include "include/stations.h"
+#include "include/unit_labels.h"
 
 namespace korvan {
 namespace {

@@ -2,10 +2,10 @@
 // shared areas without any file.
 #pragma once
 
-#include "engine/unit_labels.h"
 #include "include/anchors.h"
 #include "include/problem.h"
 #include "include/stations.h"
+#include "include/unit_labels.h"
 
 namespace korvan::testing {
 

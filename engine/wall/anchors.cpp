@@ -8,16 +8,6 @@
 
 namespace korvan {
 
-int tieback_count() {
-    return CONTROL.NTIEB > 0 ? CONTROL.NTIEB : 0;
-}
-int strut_count() {
-    return CONTROL.NSTRUT > 0 ? CONTROL.NSTRUT : 0;
-}
-int strut_entry(int k) {
-    return tieback_count() + k;
-}
-
 void convert_anchor(int j) {
     AnchorTable& a = ANCHOR_TABLE;
     const int iunits = CONTROL.IUNITS;

@@ -4,13 +4,6 @@
 
 namespace korvan {
 
-// The numbers of tie-backs and of struts of the problem (a negative count in the control record
-// means none), and the ANCHOR_TABLE entry of strut k = 1..strut_count(): the struts follow the
-// tie-backs.
-int tieback_count();
-int strut_count();
-int strut_entry(int k);
-
 // Turns the anchor of ANCHOR_TABLE entry j, as entered, into its station, the cosine of its
 // angle, its spring and its load, for the unit system and the wall of the problem.
 void convert_anchor(int j);

@@ -7,10 +7,10 @@
 
 #include "engine/input/test_channel_files.h"
 #include "engine/problem_steps.h"
-#include "engine/unit_labels.h"
 #include "engine/wall/section_properties.h"
 #include "include/problem.h"
 #include "include/sections.h"
+#include "include/unit_labels.h"
 
 namespace korvan {
 namespace {

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "engine/wall/nearest.h"
+#include "include/nearest.h"
 
 namespace korvan {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/wall/nearest.h"
+#include "include/nearest.h"
 
 namespace korvan {
 namespace {

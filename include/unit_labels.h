@@ -1,10 +1,14 @@
-#include "engine/unit_labels.h"
+// The unit labels of a unit switch, which every report heading prints: filled per problem from
+// the control record's unit system and again by the p-y generator.
+#pragma once
 
 #include "include/problem.h"
 
 namespace korvan {
 
-void SETUNITS(const int& label_switch) {
+// Fills UNIT_LABELS: switch > 0 English, < 0 SI, 0 the generic labels. The fixed pieces are
+// rewritten every time.
+inline void SETUNITS(const int& label_switch) {
     UnitLabels& u = UNIT_LABELS;
     if (label_switch > 0) {
         u.ULEN3 = " IN";
