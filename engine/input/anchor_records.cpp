@@ -4,7 +4,7 @@
 #include "engine/problem_steps.h"
 #include "engine/report/anchor_echo.h"
 #include "engine/report/problem_echo.h"
-#include "engine/wall/anchors.h"
+#include "engine/wall/anchor_springs.h"
 #include "include/anchors.h"
 #include "include/problem.h"
 #include "include/run_state.h"

@@ -2,7 +2,7 @@
 
 #include "engine/input/text_records.h"
 #include "engine/wall/anchor_results.h"
-#include "engine/wall/anchors.h"
+#include "engine/wall/anchor_springs.h"
 #include "include/anchors.h"
 #include "include/problem.h"
 #include "include/solution.h"

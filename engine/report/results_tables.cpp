@@ -6,7 +6,7 @@
 #include "engine/problem_steps.h"
 #include "engine/report/anchor_result_tables.h"
 #include "engine/report/solution_warning.h"
-#include "engine/wall/results.h"
+#include "engine/wall/station_results.h"
 #include "include/anchors.h"
 #include "include/problem.h"
 #include "include/run_state.h"

@@ -1,7 +1,7 @@
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
 #include "engine/report/station_table_echo.h"
-#include "engine/wall/station_table.h"
+#include "engine/wall/table_placement.h"
 #include "include/problem.h"
 #include "include/stations.h"
 

@@ -1,4 +1,4 @@
-#include "engine/wall/anchors.h"
+#include "engine/wall/anchor_springs.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 
 #include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
-#include "engine/wall/solution.h"
 #include "engine/wall/wall_setup_test_support.h"
+#include "engine/wall/wall_solution.h"
 
 namespace {
 bool g_counting = false;

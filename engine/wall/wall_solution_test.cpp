@@ -1,4 +1,4 @@
-#include "engine/wall/solution.h"
+#include "engine/wall/wall_solution.h"
 
 #include <gtest/gtest.h>
 

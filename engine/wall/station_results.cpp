@@ -1,4 +1,4 @@
-#include "engine/wall/results.h"
+#include "engine/wall/station_results.h"
 
 #include <cstddef>
 

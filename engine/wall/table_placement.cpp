@@ -1,4 +1,4 @@
-#include "engine/wall/station_table.h"
+#include "engine/wall/table_placement.h"
 
 #include <initializer_list>
 #include <limits>

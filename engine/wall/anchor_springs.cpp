@@ -1,8 +1,8 @@
-#include "engine/wall/anchors.h"
+#include "engine/wall/anchor_springs.h"
 
 #include <cmath>
 
-#include "engine/wall/station_table.h"
+#include "engine/wall/table_placement.h"
 #include "include/anchors.h"
 #include "include/problem.h"
 
