@@ -5,7 +5,7 @@
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
 #include "engine/report/anchor_result_tables.h"
-#include "engine/report/solution_warning.h"
+#include "engine/report/solution_messages.h"
 #include "engine/wall/station_results.h"
 #include "include/anchors.h"
 #include "include/problem.h"

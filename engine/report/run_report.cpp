@@ -91,6 +91,11 @@ void write_problem_heading(int ch) {
     write_heading_line(ch);
 }
 
+void write_solution_heading(int ch) {
+    write_fmt(ch, "()");
+    write_heading_line(ch);
+}
+
 void write_end_of_analysis(int ch) {
     write_fmt(ch, "()");
     write_fmt(ch, "()");

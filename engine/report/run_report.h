@@ -30,6 +30,8 @@ void write_date_block(int ch, const std::tm& local);
 void write_heading_line(int ch);
 // Two empty records, then the heading line.
 void write_problem_heading(int ch);
+// One empty record, then the heading line: the heading over the solution of a problem.
+void write_solution_heading(int ch);
 // The two empty records and "END OF ANALYSIS".
 void write_end_of_analysis(int ch);
 

@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-#include "engine/input/text_records.h"
-#include "engine/problem_steps.h"
-#include "engine/report/iteration_monitor.h"
-#include "engine/report/problem_echo.h"
-#include "engine/report/run_report.h"
 #include "engine/wall/soil_springs.h"
 #include "engine/wall/stiffness.h"
 #include "include/problem.h"
@@ -50,6 +45,16 @@ void shift_history(int n, int iter, DeflHistory& d) {
     }
 }
 
+// The monitoring row of an iteration; W is indexed by slot, station 0 at slot 4.
+MonitorRow monitor_row(int iter, const SweepCount& count, const double* W) {
+    MonitorRow row;
+    row.ITER = iter;
+    row.NCHANGE = count.NCHANGE;
+    row.MAXCHANGE = count.MAXCHANGE;
+    for (int s = 0; s <= 3; ++s) row.DEFL[s] = W[slot_of(s)];
+    return row;
+}
+
 // Springs, elimination and back substitution at the deflections of the previous solve.
 bool solve_once(const Wall& wall, CurveLines& lines, SweepCount& count) {
     const int n = wall.NINCR;
@@ -66,7 +71,7 @@ bool solve_once(const Wall& wall, CurveLines& lines, SweepCount& count) {
 
 }  // namespace
 
-SolveResult solve_problem(int ch) {
+SolveResult solve_problem(MonitorSink& monitor) {
     const Control& ctl = CONTROL;
     const Wall& wall = WALL;
     const int n = wall.NINCR;
@@ -80,7 +85,6 @@ SolveResult solve_problem(int ch) {
     for (int j = 1; j <= n + 7; ++j) d.W[j] = 0.0;
 
     if (wall.MAXIT == 0) {
-        if (ch >= 0) write_empty_table_mark(ch);
         result.order_error = !solve_once(wall, lines, result.last);
         result.NITER = 1;
         return result;
@@ -95,7 +99,7 @@ SolveResult solve_problem(int ch) {
             result.NITER = iter;
             return result;
         }
-        if (ch >= 0) write_monitor_row(ch, iter, result.last.NCHANGE, result.last.MAXCHANGE, d.W);
+        monitor.take(monitor_row(iter, result.last, d.W));
         if (result.last.NEXCEED > 0 || (iter > 2 && result.last.NCHANGE == 0)) {
             result.NITER = iter;
             return result;
@@ -112,47 +116,6 @@ SolveResult solve_problem(int ch) {
             return result;
         }
     }
-}
-
-StepEnd solve_wall() {
-    const int n = WALL.NINCR;
-    if (!sections_usable(CONTROL.NSECT)) {
-        write_fmt(CH_REPORT, "()");
-        write_fmt(CH_REPORT, "()");
-        write_fmt(CH_REPORT, "('     ERROR STOP -- NO USABLE WALL SECTION FOR THE STIFFNESS')");
-        return StepEnd::EndAnalysis;
-    }
-    // Conditions whose rows the elimination cannot take would be met only in part.
-    if (const ConditionCheck c = check_condition_rows(n, SPEC_COND);
-        c.fault != ConditionFault::None) {
-        const int station = SPEC_COND.STA[SPEC_COND.M[c.slot]];
-        write_fmt(CH_REPORT, "()");
-        write_fmt(CH_REPORT, "()");
-        if (c.fault == ConditionFault::OutsideRows) {
-            write_fmt(CH_REPORT,
-                      "('     ERROR STOP -- THIS CONDITION CANNOT BE SPECIFIED AT STATION ',I11)",
-                      {station});
-        } else {
-            write_fmt(CH_REPORT,
-                      "('     ERROR STOP -- SPECIFIED CONDITIONS OVERLAP AT STATION ',I11)",
-                      {station});
-        }
-        return StepEnd::EndAnalysis;
-    }
-
-    write_fmt(CH_REPORT, "()");
-    write_heading_line(CH_REPORT);
-    write_monitor_header(CH_MONITOR);
-
-    const SolveResult r = solve_problem(CH_MONITOR);
-    if (r.order_error) {
-        write_stations_not_in_order(CH_REPORT);
-        return StepEnd::EndAnalysis;
-    }
-    SOLUTION_OUTCOME.NITER = r.NITER;
-    SOLUTION_OUTCOME.NEXCEED = r.last.NEXCEED;
-    SOLUTION_OUTCOME.NCHANGE = r.last.NCHANGE;
-    return StepEnd::Go;
 }
 
 }  // namespace korvan

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/wall/recursion.h"
+#include "include/solution.h"
 
 namespace korvan {
 
@@ -20,8 +21,8 @@ struct SolveResult {
 };
 
 // The whole solution on the shared areas: the initial stiffness pass, the deflections cleared,
-// then one solve when MAXIT is 0, or the iterations. Monitoring goes to channel ch when ch is 0
-// or more; none when it is negative.
-SolveResult solve_problem(int ch);
+// then one solve when MAXIT is 0, or the iterations, each of which hands its monitoring row to
+// the monitor (a single solve has none).
+SolveResult solve_problem(MonitorSink& monitor);
 
 }  // namespace korvan

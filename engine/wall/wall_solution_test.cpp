@@ -10,6 +10,7 @@
 namespace korvan {
 namespace {
 
+using testing::MonitorRows;
 using testing::set_elastic_wall;
 using testing::specify;
 using testing::straight_curve;
@@ -40,10 +41,11 @@ void set_cantilever(int maxit) {
 }
 
 TEST(Solution, CantileverTopDeflectionIsPL3Over3EI) {
+    MonitorRows rows;
     for (int maxit : {0, 10}) {
         SCOPED_TRACE(maxit);
         set_cantilever(maxit);
-        const SolveResult r = solve_problem(-1);
+        const SolveResult r = solve_problem(rows);
         ASSERT_FALSE(r.order_error);
         const double top = DEFL_HISTORY.W[slot_of(0)];
         EXPECT_NEAR(top, kTopScheme, 1e-12 * kTopExact);
@@ -60,6 +62,7 @@ TEST(Solution, CantileverTopDeflectionIsPL3Over3EI) {
 }
 
 TEST(Solution, DeflectionAndSlopeAsTwoConditionsFixTheToeAsOne) {
+    MonitorRows rows;
     set_elastic_wall(kN, kH, kEI, 10);
     STATION_DATA.Q[slot_of(0)] = kP;
     specify(1, 1, kN, 0.0, 0.0);  // deflection: code 2 at the toe's slot
@@ -67,13 +70,14 @@ TEST(Solution, DeflectionAndSlopeAsTwoConditionsFixTheToeAsOne) {
     ASSERT_EQ(SPEC_COND.K[slot_of(kN) - 1], 3);
     ASSERT_EQ(SPEC_COND.K[slot_of(kN)], 2);
     ASSERT_EQ(SPEC_COND.K[slot_of(kN) + 1], 5);
-    solve_problem(-1);
+    solve_problem(rows);
     EXPECT_NEAR(DEFL_HISTORY.W[slot_of(0)], kTopScheme, 1e-12 * kTopExact);
 }
 
 // A deflection and a slope given as two records at one station hold the wall as one record of
 // both does, whichever comes first: an unloaded wall turns rigidly about its fixed toe.
 TEST(Solution, DeflectionAndSlopeRecordsAtOneStationTakeTheirOwnValues) {
+    MonitorRows rows;
     const double slope = 0.01;
     for (bool deflection_first : {true, false}) {
         SCOPED_TRACE(deflection_first);
@@ -85,7 +89,7 @@ TEST(Solution, DeflectionAndSlopeRecordsAtOneStationTakeTheirOwnValues) {
             specify(1, 2, kN, 0.0, slope);
             specify(2, 1, kN, 0.0, 0.0);
         }
-        solve_problem(-1);
+        solve_problem(rows);
         for (int s = -1; s <= kN + 1; ++s) {
             EXPECT_NEAR(DEFL_HISTORY.W[slot_of(s)], slope * (s * kH - kL), 1e-12) << s;
         }
@@ -107,32 +111,61 @@ TEST(Solution, DeflectionsThatAreNotNumbersCountAsExceedingAndChanged) {
 // A wall held only by a slope at its top and a deflection at its toe, with no load, stays
 // straight: y = slope (x - L), which the difference scheme reproduces exactly.
 TEST(Solution, SlopeConditionTurnsAnUnloadedWallRigidly) {
+    MonitorRows rows;
     set_elastic_wall(kN, kH, kEI, 0);
     const double slope = 0.002;
     specify(1, 2, 0, 0.0, slope);
     specify(2, 1, kN, -0.01, 0.0);
-    solve_problem(-1);
+    solve_problem(rows);
     for (int s = -1; s <= kN + 1; ++s) {
         EXPECT_NEAR(DEFL_HISTORY.W[slot_of(s)], -0.01 + slope * (s * kH - kL), 1e-12) << s;
     }
 }
 
+// A cantilever of 4 increments of 1 with EI = 1, a load of 6 at its top and its toe fixed by
+// deflection and slope. By hand (the toe's fixing couple straddles it, so M = 0, 6, 12, 18 and 12
+// at the toe), the curvatures y(k-1) - 2 y(k) + y(k+1) = M(k) with y(4) = 0 and y(5) = y(3) give
+// y(3) = 6, y(2) = 30, y(1) = 66, y(0) = 108. The problem is linear: iteration 1 moves stations
+// 0 to 3 from zero (the largest change is the top's 108), iteration 2 repeats it exactly and
+// iteration 3 closes. The rows reach the caller's sink alone: no file is open, and none is needed.
+TEST(Solution, MonitoringRowsGoToTheCallersSink) {
+    set_elastic_wall(4, 1.0, 1.0, 10);
+    STATION_DATA.Q[slot_of(0)] = 6.0;
+    specify(1, 3, 4, 0.0, 0.0);
+    MonitorRows rows;
+    const SolveResult r = solve_problem(rows);
+    EXPECT_EQ(r.NITER, 3);
+    ASSERT_EQ(rows.rows.size(), 3u);
+    const double y[] = {108.0, 66.0, 30.0, 6.0};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const MonitorRow& row = rows.rows[i];
+        EXPECT_EQ(row.ITER, i + 1);
+        EXPECT_EQ(row.NCHANGE, i == 0 ? 4 : 0);
+        EXPECT_NEAR(row.MAXCHANGE, i == 0 ? 108.0 : 0.0, 1e-9);
+        for (int s = 0; s <= 3; ++s) EXPECT_NEAR(row.DEFL[s], y[s], 1e-9) << s;
+    }
+}
+
 TEST(Solution, MaxitZeroSolvesOnceWithTheUnscaledStiffness) {
+    MonitorRows rows;
     set_cantilever(0);
     WALL.IADJEI = 1;
     SOIL_LAYERS.WA = 0.002;  // would double EI (x 1000 in SI units) in an update pass
     WALL.YMAX = 0.0;         // every station but the toe deflects more than this
-    const SolveResult r = solve_problem(-1);
+    const SolveResult r = solve_problem(rows);
     EXPECT_EQ(r.NITER, 1);
+    EXPECT_TRUE(rows.rows.empty());  // a single solve is not monitored
     EXPECT_EQ(r.last.NEXCEED, kN);
     EXPECT_NEAR(DEFL_HISTORY.W[slot_of(0)], kTopScheme, 1e-12 * kTopExact);
 }
 
 TEST(Solution, StiffnessScalingActsFromTheSecondIteration) {
+    MonitorRows rows;
     set_cantilever(10);
     WALL.IADJEI = 1;
     SOIL_LAYERS.WA = 0.002;  // EI x 0.002 / 1 x 1000 = 2 EI
-    const SolveResult r = solve_problem(-1);
+    const SolveResult r = solve_problem(rows);
     // Iteration 1 with EI, 2 with 2 EI, 3 again with 2 EI and no change: closed.
     EXPECT_EQ(r.NITER, 3);
     EXPECT_EQ(r.last.NCHANGE, 0);
@@ -140,16 +173,18 @@ TEST(Solution, StiffnessScalingActsFromTheSecondIteration) {
 }
 
 TEST(Solution, DeflectionAboveTheAllowableStopsAtIterationOne) {
+    MonitorRows rows;
     set_cantilever(10);
     WALL.YMAX = 0.0;
-    const SolveResult r = solve_problem(-1);
+    const SolveResult r = solve_problem(rows);
     EXPECT_EQ(r.NITER, 1);
     EXPECT_EQ(r.last.NEXCEED, kN);  // stations 0 to n-1; the toe is held at 0
 }
 
 TEST(Solution, IterationLimitIsTheCountHandedOn) {
+    MonitorRows rows;
     set_cantilever(2);
-    const SolveResult r = solve_problem(-1);
+    const SolveResult r = solve_problem(rows);
     // A linear problem is never tested for closure before iteration 3.
     EXPECT_EQ(r.NITER, 2);
     EXPECT_EQ(r.last.NCHANGE, 0);
@@ -159,6 +194,7 @@ TEST(Solution, IterationLimitIsTheCountHandedOn) {
 // elastic foundation, y(0) = 2 P beta / k and y'(0) = -2 P beta^2 / k with
 // beta = (k / (4 EI))^(1/4). The scheme's error is of the order of (beta h)^2.
 TEST(Solution, LongWallOnStraightSpringsIsTheBeamOnElasticFoundation) {
+    MonitorRows rows;
     const int n = 200;
     const double h = 0.5;
     const double ei = 1.0e5;
@@ -171,7 +207,7 @@ TEST(Solution, LongWallOnStraightSpringsIsTheBeamOnElasticFoundation) {
     RUN_STATE.NCURVES = c;
     ASSERT_EQ(c, 101);
 
-    const SolveResult r = solve_problem(-1);
+    const SolveResult r = solve_problem(rows);
     ASSERT_FALSE(r.order_error);
     EXPECT_EQ(r.NITER, 3);  // straight curves: nothing changes after iteration 1
     const double beta = std::pow(k / (4.0 * ei), 0.25);
@@ -192,6 +228,7 @@ TEST(Solution, LongWallOnStraightSpringsIsTheBeamOnElasticFoundation) {
 // segment, whose line holds the equilibrium 2.5 = 1 + 2 (y - 1), y = 1.75: iteration 42 finds it
 // and iteration 43 closes.
 TEST(Solution, TwoCycleOscillationIsDampedAfterIteration40) {
+    MonitorRows rows;
     set_elastic_wall(2, 1.0, 0.0, 100);
     STATION_DATA.Q[slot_of(0)] = 2.5;
     PyCurveTable& t = PY_CURVE_TABLE;
@@ -206,7 +243,7 @@ TEST(Solution, TwoCycleOscillationIsDampedAfterIteration40) {
         t.P[1][k] = P[k];
     }
     RUN_STATE.NCURVES = 1;
-    const SolveResult r = solve_problem(-1);
+    const SolveResult r = solve_problem(rows);
     EXPECT_EQ(r.NITER, 43);
     EXPECT_EQ(r.last.NCHANGE, 0);
     EXPECT_EQ(DEFL_HISTORY.W[slot_of(0)], 1.75);

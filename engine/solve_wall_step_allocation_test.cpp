@@ -1,6 +1,6 @@
-// The iteration of the solution allocates nothing: its arrays are fixed and the monitoring row
-// is written through records kept from write to write. Counted by the test binary's own
-// operator new.
+// The iteration of the solution, as the step runs it with the monitor file for its sink,
+// allocates nothing: its arrays are fixed and the monitoring row is written through records kept
+// from write to write. Counted by the test binary's own operator new.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 
 #include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
+#include "engine/report/iteration_monitor.h"
 #include "engine/wall/wall_setup_test_support.h"
 #include "engine/wall/wall_solution.h"
 
@@ -51,11 +52,12 @@ TEST(SolutionAllocation, IterationsAllocateNothing) {
         }
     }
     RUN_STATE.NCURVES = 51;
-    testing_files::ScratchOutput monitor(CH_MONITOR);
-    solve_problem(CH_MONITOR);  // the first run fills the layout cache and the records
+    testing_files::ScratchOutput monitor_file(CH_MONITOR);
+    MonitorFile monitor(CH_MONITOR);
+    solve_problem(monitor);  // the first run fills the layout cache and the records
     g_allocations = 0;
     g_counting = true;
-    const SolveResult r = solve_problem(CH_MONITOR);
+    const SolveResult r = solve_problem(monitor);
     g_counting = false;
     close_all_channels();
     EXPECT_GT(r.NITER, 3);

@@ -1,4 +1,4 @@
-#include "engine/report/solution_warning.h"
+#include "engine/report/solution_messages.h"
 
 #include "engine/input/text_records.h"
 
@@ -20,6 +20,25 @@ void write_not_closed(int ch) {
 }
 
 }  // namespace
+
+void write_no_usable_wall_section(int ch) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_fmt(ch, "('     ERROR STOP -- NO USABLE WALL SECTION FOR THE STIFFNESS')");
+}
+
+void write_condition_not_specifiable(int ch, int station) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_fmt(ch, "('     ERROR STOP -- THIS CONDITION CANNOT BE SPECIFIED AT STATION ',I11)",
+              {station});
+}
+
+void write_conditions_overlap(int ch, int station) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_fmt(ch, "('     ERROR STOP -- SPECIFIED CONDITIONS OVERLAP AT STATION ',I11)", {station});
+}
 
 bool write_solution_warning(int maxit, int nexceed, int nchange) {
     if (maxit == 0) return false;
