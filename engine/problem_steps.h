@@ -8,6 +8,15 @@ namespace korvan {
 
 // The values preset at the start of every problem: the two multipliers of a user p-y curve.
 void preset_user_curve_multipliers();
+// Record I2: the unit switch and the "generate" echo flags.
+void read_control_record();
+// The unit labels and the control echo.
+void set_units_and_echo_control();
+// Record I3 with its echo and the derived values. A negative iteration limit ends the run; so
+// does a wall with more stations than the station arrays hold.
+StepEnd read_wall_record();
+// Records I4, NSPEC times, with their echo and the condition codes of the station slots.
+StepEnd read_specified_conditions();
 // Wall sections (record I5) and cross sections (record group I6) with their echo.
 StepEnd read_wall_sections();
 // Moment-curvature sets (records I7 and I8) with their echo.

@@ -85,6 +85,18 @@ void write_heading_line(int ch) {
     }
 }
 
+void write_report_start(int ch, const std::tm& local) {
+    if (RUN_STATE.IPROB >= 2) {
+        write_fmt(ch, "()");
+        write_fmt(ch, "()");
+    }
+    write_banner(ch, RUN_FILES.VERSION.view());
+    write_file_header(ch, RUN_FILES.INPUT_FILE.trimmed(), RUN_FILES.REPORT_FILE.trimmed(),
+                      RUN_FILES.PLOT_FILE.trimmed());
+    write_date_block(ch, local);
+    write_problem_heading(ch);
+}
+
 void write_problem_heading(int ch) {
     write_fmt(ch, "()");
     write_fmt(ch, "()");

@@ -26,6 +26,9 @@ void write_banner(int ch, std::string_view version);
 void write_file_header(int ch, std::string_view input, std::string_view report,
                        std::string_view plot);
 void write_date_block(int ch, const std::tm& local);
+// The start of a problem's report: two empty records from the second problem on, the banner,
+// the file header, the date and time block and the problem heading.
+void write_report_start(int ch, const std::tm& local);
 // The problem heading line alone (the stage or long-term line, or the title).
 void write_heading_line(int ch);
 // Two empty records, then the heading line.
