@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "include/anchors.h"
 #include "include/nearest.h"
 
 namespace korvan {
@@ -114,6 +115,39 @@ Placement place_row(RangeState& st, StationData& sd, const TableRow& row, const 
         for (int c = 0; c < NCOLUMNS; ++c) st.start_values[c] = row.V[c];
     }
     return Placement::Placed;
+}
+
+TableRow table_row(const LastTableRow& row, double p) {
+    TableRow t;
+    t.IC = row.IC;
+    t.FROM = row.FROM;
+    t.TO = row.TO;
+    t.V[COL_Q] = row.Q;
+    t.V[COL_S] = row.S;
+    t.V[COL_T] = row.T;
+    t.V[COL_R] = row.R;
+    t.V[COL_P] = p;
+    return t;
+}
+
+double ei_at(const StationData& sd, int station, int nincr) {
+    if (!station_on_wall(station, nincr)) return 0.0;
+    return sd.EI[slot_of(station)];
+}
+
+double couple_value(double t, double h2) {
+    return t == 0.0 ? 0.0 : t / h2;
+}
+
+void note_support_row(SupportLevels& levels, bool first, bool last, int from, int to, double h) {
+    if (from != to) return;
+    const double depth = static_cast<double>(from) * h;
+    if (first) levels.SUP_TOP = depth;
+    if (last) levels.SUP_LOW = depth;
+}
+
+int support_row_count(int nload, int nstiff) {
+    return (nload > 0 ? nload : 0) + (nstiff > 0 ? nstiff : 0) + tieback_count() + strut_count();
 }
 
 double table_sum_beyond_end(const StationData& sd, int nincr) {

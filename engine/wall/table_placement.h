@@ -2,6 +2,7 @@
 // the anchors placed onto the stations of the wall by linear interpolation over each row's range.
 #pragma once
 
+#include "include/station_table.h"
 #include "include/stations.h"
 
 namespace korvan {
@@ -65,6 +66,24 @@ Placement place_row(RangeState& st, StationData& sd, const TableRow& row, const 
 
 // Whether a station lies within the stations -3 .. nincr+3 that the station arrays hold.
 bool station_on_wall(long long station, int nincr);
+
+// The row as the table adds it: the read row's range and its Q, S, T and R, with the axial
+// column's value p; the list's columns decide which of the values count.
+TableRow table_row(const LastTableRow& row, double p);
+
+// The EI that the table holds so far at a station (0 off the wall).
+double ei_at(const StationData& sd, int station, int nincr);
+
+// The couple value T/(2h) of a load row (h2 = 2h), 0 for a row without couple.
+double couple_value(double t, double h2);
+
+// A row that is the first (or the last) of its list sets the depth of the top (or of the lowest)
+// support level, from * h, when it is a point row (from = to); the depth is not turned into feet.
+void note_support_row(SupportLevels& levels, bool first, bool last, int from, int to, double h);
+
+// The support levels of the wall: the load rows, the stiffness rows, the tie-backs and the
+// struts (a negative count means none), point rows or not.
+int support_row_count(int nload, int nstiff);
 
 // The sum of all six columns at station N+1 and of EI, T, R and P at station N+2: anything but
 // exactly zero means that the table placed something beyond the bottom of the wall.

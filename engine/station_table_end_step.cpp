@@ -1,3 +1,5 @@
+// The end check of Table 4, once the pressure loads are in: nothing may stand at the two stations
+// below the bottom of the wall.
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
 #include "engine/report/station_table_echo.h"
@@ -7,7 +9,6 @@
 
 namespace korvan {
 
-// Once the pressure loads are in, nothing may stand at the two stations below the bottom.
 StepEnd check_station_table_end() {
     if (table_sum_beyond_end(STATION_DATA, WALL.NINCR) != 0.0) {
         write_table_data_beyond_end(CH_REPORT);
