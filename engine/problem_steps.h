@@ -6,8 +6,6 @@
 
 namespace korvan {
 
-// The values preset at the start of every problem: the two multipliers of a user p-y curve.
-void preset_user_curve_multipliers();
 // Record I2: the unit switch and the "generate" echo flags.
 void read_control_record();
 // The unit labels and the control echo.
@@ -33,6 +31,20 @@ StepEnd read_earth_pressure();
 StepEnd check_station_table_end();
 // The p-y curves of the problem, from the input or from the generator.
 StepEnd take_py_curves();
+// The p-y step with the given curve generator, which writes PY_CURVE_FILE for the paths that
+// generate curves; take_py_curves() is this step with PYGEN.
+StepEnd take_py_curves_from(void (*generator)());
+// What precedes the generated curves in PY_CURVE_FILE.
+enum class CurveFileUse {
+    GeneratedOnly,      // no user curve
+    AfterUserCurves,    // the user curves of the input, already in the table
+    AfterSoilMovement,  // the soil-movement curves of earth-pressure option 4, already in the table
+};
+// The read-back of PY_CURVE_FILE on channel 8: the count and every curve into PY_CURVE_TABLE,
+// with their plot records; the file is closed again. The count must lie within the room of the
+// table; a negative count ends the run without a message. The curve count of the table becomes
+// the file's count.
+StepEnd read_py_curve_file(CurveFileUse use);
 // The beam-column solution, iterated to closure.
 StepEnd solve_wall();
 // The result tables, or the solution warning that replaces them; sets WARN_FLAG.

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/input/problem_records.h"
+#include "engine/input/py_curve_records.h"
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
 #include "engine/report/problem_echo.h"

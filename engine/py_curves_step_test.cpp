@@ -1,11 +1,10 @@
-#include "engine/input/py_curve_records.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/input/py_curve_test_fixture.h"
+#include "engine/input/py_curve_records.h"
 #include "engine/problem_steps.h"
+#include "engine/py_curve_test_fixture.h"
 
 namespace korvan {
 namespace {
@@ -47,7 +46,7 @@ std::string point_row(const std::string& y, const std::string& p) {
     return blanks(17) + y + blanks(10) + p;
 }
 
-class PyCurveRecords : public PyCurveFiles {
+class PyCurvesStep : public PyCurveFiles {
   protected:
     void SetUp() override {
         PyCurveFiles::SetUp();
@@ -55,7 +54,7 @@ class PyCurveRecords : public PyCurveFiles {
     }
 };
 
-TEST_F(PyCurveRecords, PathsThatMakeNoCurvesKeepThePreviousOnes) {
+TEST_F(PyCurvesStep, PathsThatMakeNoCurvesKeepThePreviousOnes) {
     struct Case {
         int iopt_py, npy;
         bool units_record;
@@ -84,7 +83,7 @@ TEST_F(PyCurveRecords, PathsThatMakeNoCurvesKeepThePreviousOnes) {
 // Curves at stations 1, 2 and 3 on h = 6 with the excavation at 12 in (station 2): the first
 // lies above it, the second exactly at it and blends with the next, the third blends too. The
 // second and third records leave the multipliers out and keep 2 and 0.5.
-TEST_F(PyCurveRecords, UserCurvesAreEchoedByTheirPlaceToTheExcavation) {
+TEST_F(PyCurvesStep, UserCurvesAreEchoedByTheirPlaceToTheExcavation) {
     WALL.HINCR = 6.0;
     WALL.XEXC = 12.0;
     CONTROL.IOPT_PY = 1;
@@ -136,7 +135,7 @@ TEST_F(PyCurveRecords, UserCurvesAreEchoedByTheirPlaceToTheExcavation) {
                      list_record({1.0, -8.0})}));
 }
 
-TEST_F(PyCurveRecords, MoreUserCurvesThanTheTableHoldsEndTheRunBeforeReading) {
+TEST_F(PyCurvesStep, MoreUserCurvesThanTheTableHoldsEndTheRunBeforeReading) {
     CONTROL.IOPT_PY = 1;
     CONTROL.NPY = 201;
     input({"1 2 1.0 1.0"});
@@ -145,7 +144,7 @@ TEST_F(PyCurveRecords, MoreUserCurvesThanTheTableHoldsEndTheRunBeforeReading) {
     EXPECT_TRUE(plot().empty());
 }
 
-TEST_F(PyCurveRecords, CurveOfMorePointsThanTheTableHoldsEndsTheRun) {
+TEST_F(PyCurvesStep, CurveOfMorePointsThanTheTableHoldsEndsTheRun) {
     CONTROL.IOPT_PY = 1;
     CONTROL.NPY = 1;
     input({"4 35 1.0 1.0"});
@@ -153,7 +152,7 @@ TEST_F(PyCurveRecords, CurveOfMorePointsThanTheTableHoldsEndsTheRun) {
     EXPECT_EQ(report(), kHeading + kTooMuch);
 }
 
-TEST_F(PyCurveRecords, CurveAboveTheWallEndsTheRun) {
+TEST_F(PyCurvesStep, CurveAboveTheWallEndsTheRun) {
     CONTROL.IOPT_PY = 1;
     CONTROL.NPY = 1;
     input({"-4 2 1.0 1.0"});
@@ -163,7 +162,7 @@ TEST_F(PyCurveRecords, CurveAboveTheWallEndsTheRun) {
 
 // With generated curves the user curves are echoed in the layout of blended curves, kept for
 // the generator, and plotted only when the curve file is read back.
-TEST_F(PyCurveRecords, UserCurvesForTheGeneratorAreHandedOver) {
+TEST_F(PyCurvesStep, UserCurvesForTheGeneratorAreHandedOver) {
     CONTROL.IOPT_PY = 2;
     CONTROL.NPY = 1;
     input({"1 2 2.0 0.5", "-1.0 3.0", "1.0 -3.0"});
@@ -185,31 +184,6 @@ TEST_F(PyCurveRecords, UserCurvesForTheGeneratorAreHandedOver) {
                         blanks(10) + "  2");
     EXPECT_EQ(plot(), (Lines{list_record({1, 1}), list_record({12.0, 2}), list_record({-0.5, 6.0}),
                              list_record({0.5, -6.0})}));
-}
-
-TEST_F(PyCurveRecords, PmultTableCountsAndRows) {
-    PMULT_TABLE.IPMFORM = 9;
-    CONTROL.NPMULT = 0;
-    input({"1"});
-    EXPECT_EQ(read_pmult_table(), StepEnd::Go);
-    EXPECT_EQ(PMULT_TABLE.NPMULT_ECHO, 0);
-    EXPECT_EQ(PMULT_TABLE.NPMULT_LOOKUP, 0);
-    EXPECT_EQ(PMULT_TABLE.IPMFORM, 9);  // not read
-
-    CONTROL.NPMULT = 2;
-    input({"1", "0.0 0.8 1.2", "120.0 0.9 1.1"});
-    EXPECT_EQ(read_pmult_table(), StepEnd::Go);
-    EXPECT_EQ(PMULT_TABLE.IPMFORM, 1);
-    EXPECT_EQ(PMULT_TABLE.NPMULT_ECHO, 2);
-    EXPECT_EQ(PMULT_TABLE.NPMULT_LOOKUP, 2);
-    EXPECT_EQ(PMULT_TABLE.PMX[2], 120.0);
-    EXPECT_EQ(PMULT_TABLE.PMF[2], 0.9);
-    EXPECT_EQ(PMULT_TABLE.YMF[2], 1.1);
-
-    CONTROL.NPMULT = 52;
-    EXPECT_EQ(read_pmult_table(), StepEnd::EndAnalysis);
-    EXPECT_EQ(PMULT_TABLE.NPMULT_ECHO, 2);
-    EXPECT_EQ(report(), kTooMuch);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-#include "engine/input/py_curve_file.h"
-
 #include <gtest/gtest.h>
 
-#include "engine/input/py_curve_test_fixture.h"
+#include <string>
+
+#include "engine/problem_steps.h"
+#include "engine/py_curve_test_fixture.h"
 
 namespace korvan {
 namespace {
