@@ -49,8 +49,6 @@ StepEnd read_py_curve_file(CurveFileUse use);
 StepEnd solve_wall();
 // The result tables, or the solution warning that replaces them; sets WARN_FLAG.
 void write_results();
-// The problem's result block in the plot file with the given plot code.
-void write_plot_block(int plot_code);
 // Release of the problem's work arrays (a failure, such as arrays never allocated, is ignored).
 void release_work_arrays();
 

@@ -8,6 +8,7 @@
 #include "engine/input/py_curve_records.h"
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/report/plot_block.h"
 #include "engine/report/problem_echo.h"
 #include "engine/report/run_report.h"
 #include "engine/run_file.h"

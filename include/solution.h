@@ -41,6 +41,10 @@ struct SolutionOutcome {
 };
 inline SolutionOutcome SOLUTION_OUTCOME;
 
+// The solution warning that replaces the result tables of a problem: the deflection above the
+// allowable one at some stations, or no closure within the iteration limit.
+enum class SolutionWarning { None, DeflectionExceeded, NotClosed };
+
 // One row of the monitoring of the iteration: the iteration, the number of stations whose
 // deflection changed by more than the tolerance, the largest change, and the deflections of
 // stations 0 to 3.

@@ -40,19 +40,9 @@ void write_conditions_overlap(int ch, int station) {
     write_fmt(ch, "('     ERROR STOP -- SPECIFIED CONDITIONS OVERLAP AT STATION ',I11)", {station});
 }
 
-bool write_solution_warning(int maxit, int nexceed, int nchange) {
-    if (maxit == 0) return false;
-    if (nexceed > 0) {
-        write_deflection_exceeded(CH_REPORT, nexceed);
-        write_deflection_exceeded(CH_MONITOR, nexceed);
-        return true;
-    }
-    if (nchange > 0) {
-        write_not_closed(CH_REPORT);
-        write_not_closed(CH_MONITOR);
-        return true;
-    }
-    return false;
+void write_solution_warning(int ch, SolutionWarning warning, int nexceed) {
+    if (warning == SolutionWarning::DeflectionExceeded) write_deflection_exceeded(ch, nexceed);
+    if (warning == SolutionWarning::NotClosed) write_not_closed(ch);
 }
 
 }  // namespace korvan

@@ -3,6 +3,8 @@
 // deflection above the allowable one, or no closure within the iteration limit).
 #pragma once
 
+#include "include/solution.h"
+
 namespace korvan {
 
 // No wall section names a cross section whose stiffness the tables hold.
@@ -12,10 +14,7 @@ void write_condition_not_specifiable(int ch, int station);
 // Two specified conditions whose rows overlap at the station.
 void write_conditions_overlap(int ch, int station);
 
-// Writes the warning that applies, if any, to the report and then to the monitor file: nexceed
-// stations above the allowable deflection, otherwise nchange stations still changing by more
-// than the tolerance when the iteration stopped. Returns whether a warning was written. A single
-// linear solve (maxit 0) is never warned about.
-bool write_solution_warning(int maxit, int nexceed, int nchange);
+// The warning (DeflectionExceeded: at nexceed stations, or NotClosed); nothing for None.
+void write_solution_warning(int ch, SolutionWarning warning, int nexceed);
 
 }  // namespace korvan

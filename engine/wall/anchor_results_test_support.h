@@ -1,5 +1,5 @@
-// The anchors of the tests of the anchor results and of their report tables, set up in the
-// shared areas without any file.
+// The anchors of the tests of the anchor results, set up in the shared areas without any
+// file.
 #pragma once
 
 #include "include/anchors.h"

@@ -21,6 +21,13 @@ double damping_factor(int count) {
     return static_cast<double>(f);
 }
 
+SolutionWarning solution_warning(int maxit, int nexceed, int nchange) {
+    if (maxit == 0) return SolutionWarning::None;
+    if (nexceed > 0) return SolutionWarning::DeflectionExceeded;
+    if (nchange > 0) return SolutionWarning::NotClosed;
+    return SolutionWarning::None;
+}
+
 namespace {
 
 // Whether the deflections alternate between two states at slots 4 to n+4.

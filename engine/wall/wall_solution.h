@@ -20,6 +20,11 @@ struct SolveResult {
     SweepCount last;           // the counts of the last solve
 };
 
+// The warning that applies to an outcome: nexceed stations above the allowable deflection,
+// otherwise nchange stations still changing by more than the tolerance when the iteration
+// stopped. A single linear solve (maxit 0) is never warned about.
+SolutionWarning solution_warning(int maxit, int nexceed, int nchange);
+
 // The whole solution on the shared areas: the initial stiffness pass, the deflections cleared,
 // then one solve when MAXIT is 0, or the iterations, each of which hands its monitoring row to
 // the monitor (a single solve has none).

@@ -1,5 +1,3 @@
-#include "engine/report/results_tables.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/report/plot_block.h"
 #include "engine/wall/wall_setup_test_support.h"
 #include "include/problem.h"
 #include "include/results.h"
