@@ -6,12 +6,12 @@
 
 #include "engine/input/problem_records.h"
 #include "engine/input/py_curve_records.h"
+#include "engine/input/run_file.h"
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
 #include "engine/report/plot_block.h"
 #include "engine/report/problem_echo.h"
 #include "engine/report/run_report.h"
-#include "engine/run_file.h"
 #include "engine/wall/station_model.h"
 #include "include/problem.h"
 #include "include/run_state.h"
@@ -111,7 +111,7 @@ void end_analysis() {
 }  // namespace
 
 void WALLAN() {
-    read_run_file();
+    if (!read_run_file(RUN_FILES)) write_run_file_notice(CH_STDERR);
     open_run_files();
     reset_run_state();
     StepEnd e = StepEnd::Go;

@@ -35,6 +35,11 @@ PathParts split_file_name(std::string_view name) {
     return split_absolute(cut(full, 260));
 }
 
+void write_run_file_notice(int ch) {
+    write_fmt(ch, "(' PLEASE CREATE AN INPUT DATA FILE AND SAVE IT')");
+    write_fmt(ch, "(' BEFORE COMPUTATION.  TRY IT AGAIN!')");
+}
+
 void write_banner(int ch, std::string_view version) {
     write_fmt(ch, "(5X,73('='))");
     write_fmt(ch, "()");

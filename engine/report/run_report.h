@@ -22,6 +22,9 @@ PathParts split_file_name(std::string_view name);
 // Splits a name that is already absolute.
 PathParts split_absolute(std::string_view absolute);
 
+// The notice on a name line of the run file that cannot be read.
+void write_run_file_notice(int ch);
+
 void write_banner(int ch, std::string_view version);
 void write_file_header(int ch, std::string_view input, std::string_view report,
                        std::string_view plot);

@@ -1,12 +1,10 @@
-#include "engine/run_file.h"
+#include "engine/input/run_file.h"
 
 #include "engine/input/text_records.h"
-#include "include/run_state.h"
 
 namespace korvan {
 
-void read_run_file() {
-    RunFiles& f = RUN_FILES;
+bool read_run_file(RunFiles& f) {
     open_input(CH_RUNFILE, "NAMES.dat");
     // Line 1: the version text (A12); lines 2 and 3 (A256) and line 4 (free format) are reserved.
     read_text(CH_RUNFILE, f.VERSION, 12);
@@ -20,13 +18,10 @@ void read_run_file() {
                                      &f.MONITOR_FILE, &f.PY_CURVE_FILE, &f.PRESSURE_TABLE_FILE};
     for (FixedText<255>* name : names) {
         const int status = read_text_status(CH_RUNFILE, *name, 255);
-        if (status > 0) {
-            write_fmt(CH_STDERR, "(' PLEASE CREATE AN INPUT DATA FILE AND SAVE IT')");
-            write_fmt(CH_STDERR, "(' BEFORE COMPUTATION.  TRY IT AGAIN!')");
-            return;
-        }
+        if (status > 0) return false;
     }
     close_channel(CH_RUNFILE);
+    return true;
 }
 
 }  // namespace korvan
