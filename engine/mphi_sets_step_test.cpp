@@ -8,6 +8,7 @@
 #include "engine/input/mphi_records.h"
 #include "engine/problem_steps.h"
 #include "engine/report/mphi_echo.h"
+#include "engine/report/mphi_echo_test_support.h"
 #include "engine/section_steps_test_support.h"
 #include "engine/wall/section_properties.h"
 #include "engine/wall/user_sets.h"
@@ -19,6 +20,8 @@ namespace korvan {
 namespace {
 
 using testing::joined;
+using testing::MomentCurvatureTables;
+using testing::point_rows;
 using testing::SectionSteps;
 using testing::TOO_MUCH_DATA;
 using testing_files::blanks;
@@ -210,27 +213,6 @@ TEST_F(MomentCurvatureSteps, UserSetNumberOutsideTheTableEndsTheRun) {
               "     ERROR STOP -- CROSS SECTION   1 USES NONLINEAR EI SET     21, NOT 1 TO 20");
 }
 
-// The tables of one process, on the heap (the per-section sets are too large for the stack),
-// read more than once, as the problems of one run or the calls of one process do.
-class MomentCurvatureTables : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const int english = 1;
-        SETUNITS(english);
-    }
-    // Cross section 1 is nonlinear of the given type; a type-10 section uses user set 1.
-    void nonlinear_section(int type) {
-        t->SECHDR[1][SECHDR_COL::IPROP] = 1;
-        t->NLSECI[1][NLSECI_COL::NLTYPE] = type;
-        t->NLSECI[1][NLSECI_COL::UDEI_SET] = 1;
-        count_sections(*t, 1);
-    }
-    std::unique_ptr<UserMomentCurvature> u = std::make_unique<UserMomentCurvature>();
-    std::unique_ptr<SectionMomentCurvature> s = std::make_unique<SectionMomentCurvature>();
-    std::unique_ptr<SectionTables> t = std::make_unique<SectionTables>();
-    testing_files::ChannelFiles files;
-};
-
 TEST_F(MomentCurvatureTables, TypeTenSectionAfterARefusedUserSetCopiesTheSetAsItWasStored) {
     nonlinear_section(10);
     // First problem: user set 1 of two points.
@@ -246,16 +228,6 @@ TEST_F(MomentCurvatureTables, TypeTenSectionAfterARefusedUserSetCopiesTheSetAsIt
     EXPECT_EQ(s->MOM[1][1][2], 300.0);
     EXPECT_EQ(s->CUR[1][1][2], 0.003);
     EXPECT_EQ(s->MOM[1][1][3], 0.0);
-}
-
-// The rows of the point table in an echo: the lines after the unit line of a set block, up to
-// the line holding one blank that ends the echo.
-std::size_t point_rows(const Lines& report) {
-    std::size_t units = 0;
-    for (std::size_t l = 0; l < report.size(); ++l) {
-        if (report[l].find("RAD/IN") != std::string::npos) units = l;
-    }
-    return report.size() - units - 2;
 }
 
 TEST_F(MomentCurvatureTables, EchoAfterARefusedPointCountShowsThePointsStored) {
