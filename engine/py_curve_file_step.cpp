@@ -39,15 +39,14 @@ StepEnd take_user_curve_block(int c, int& station) {
 
 // The block of generated curve c, joined at its station.
 StepEnd take_generated_block(int c, double& depth) {
-    double p[PY_READ_POINTS + 1] = {};
-    double y[PY_READ_POINTS + 1] = {};
-    read_generated_block(depth, p, y);
+    const GeneratedBlock& block = read_generated_block();
+    depth = block.depth;
     const int station = generated_station(depth, WALL.HINCR);
     if (!py_station_fits(station)) {
         write_py_station_outside(CH_REPORT, station);
         return StepEnd::EndAnalysis;
     }
-    set_generated_curve(PY_CURVE_TABLE, c, station, p, y);
+    set_generated_curve(PY_CURVE_TABLE, c, station, block.p, block.y);
     return StepEnd::Go;
 }
 

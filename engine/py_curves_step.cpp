@@ -33,10 +33,8 @@ StepEnd take_curve_record(UserCurveRecord& rec) {
 
 // One of the points after record I19, scaled by the curve's multipliers.
 CurvePoint take_curve_point(const UserCurveRecord& rec) {
-    double y = 0.0;
-    double p = 0.0;
-    read_curve_point(y, p);
-    return scaled_point(y, p, rec.PMCURVE, rec.YMCURVE);
+    const UserCurvePoint pt = read_curve_point();
+    return scaled_point(pt.y, pt.p, rec.PMCURVE, rec.YMCURVE);
 }
 
 // The heading of the user curves; the run cannot go on when they are more than the table holds.

@@ -18,11 +18,11 @@ void read_anchor_row(AnchorTable& a, int j, bool is_strut) {
 
 Found read_wale_records(WaleTable& w) {
     // Record I11: NWREC.
-    int nwrec = w.NWREC;
+    ReadAside nwrec(w.NWREC);
     read_list(CH_INPUT, nwrec);
-    if (nwrec > MAX_WALE_RECORDS) return Found::BeyondRoom;
-    w.NWREC = nwrec;
-    for (int i = 1; i <= nwrec; ++i) {
+    if (nwrec.value() > MAX_WALE_RECORDS) return Found::BeyondRoom;
+    nwrec.store();
+    for (int i = 1; i <= w.NWREC; ++i) {
         // Record I11, one per wale record: IWREC WREC1 WREC2 WREC3.
         read_list(CH_INPUT, w.IWREC[i], w.WREC1[i], w.WREC2[i], w.WREC3[i]);
     }

@@ -69,6 +69,58 @@ TEST_F(FreeFormatReadTest, SeparatorsNullValuesRepeatsAndSlash) {
     }
 }
 
+// A value left out by two commas, by a comma at the start of the read or by a slash that ends
+// the read early leaves its item holding what it held, whatever the item's type.
+TEST_F(FreeFormatReadTest, LeftOutValuesKeepWhatTheirItemsHeld) {
+    struct Case {
+        const char* input;
+        bool integer, real, text;  // which of the three items the record supplies
+    };
+    const Case cases[] = {
+        {"1,2.5,'AB'\n9\n", true, true, true},      //
+        {",2.5,'AB'\n9\n", false, true, true},      // a comma at the start of the read
+        {"1,,'AB'\n9\n", true, false, true},        // two commas
+        {"1,2.5,,\n9\n", true, true, false},        //
+        {"1 2.5 /\n9\n", true, true, false},        // a slash
+        {"1 / 2.5 'AB'\n9\n", true, false, false},  //
+        {"/\n9\n", false, false, false},            //
+        {"3*\n9\n", false, false, false},           // three null values
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        input(c.input);
+        int i = KEPT;
+        double x = -9.5;
+        FixedText<4> t("OLD");
+        int next = KEPT;
+        read_list(CH_INPUT, i, x, t);
+        read_list(CH_INPUT, next);
+        EXPECT_EQ(i, c.integer ? 1 : KEPT);
+        EXPECT_EQ(x, c.real ? 2.5 : -9.5);
+        EXPECT_EQ(t.view(), c.text ? "AB  " : "OLD ");
+        EXPECT_EQ(next, 9);
+        close_channel(CH_INPUT);
+    }
+}
+
+// A count read aside starts from its place: left out, it keeps what the place held; read, it
+// reaches the place only when stored.
+TEST_F(FreeFormatReadTest, ValueReadAsideStartsFromItsPlace) {
+    input("1,,\n7 8\n");
+    int place = 4;
+    int other = KEPT;
+    ReadAside count(place);
+    read_list(CH_INPUT, other, count);
+    EXPECT_EQ(other, 1);
+    EXPECT_EQ(count.value(), 4);
+    ReadAside next(place);
+    read_list(CH_INPUT, next, other);
+    EXPECT_EQ(next.value(), 7);
+    EXPECT_EQ(place, 4);
+    next.store();
+    EXPECT_EQ(place, 7);
+}
+
 TEST_F(FreeFormatReadTest, ReadOfTwoFromARecordOfOneTakesTheNextRecord) {
     input("10\n20 30\n40\n");
     int a = 0, b = 0, c = 0;

@@ -14,11 +14,11 @@ Found read_user_sets(UserMomentCurvature& u, int nudei) {
         // I7, set record: the axial thrust.
         read_list(CH_INPUT, u.UTHR[k]);
         // I7, count record: an integer not used, the number of points.
-        int npt = 0;
+        ReadAside npt(u.UNPT[k]);
         read_list(CH_INPUT, unused, npt);
-        if (npt > MAX_USER_POINTS) return Found::BeyondRoom;
-        u.UNPT[k] = npt;
-        for (int p = 1; p <= npt; ++p) {
+        if (npt.value() > MAX_USER_POINTS) return Found::BeyondRoom;
+        npt.store();
+        for (int p = 1; p <= u.UNPT[k]; ++p) {
             // I7, point record: moment, curvature.
             read_list(CH_INPUT, u.UMOM[p][k], u.UCUR[p][k]);
         }
@@ -31,19 +31,19 @@ Found read_section_sets(SectionMomentCurvature& s, int ncs) {
     int unused = 0;
     for (int i = 1; i <= ncs; ++i) {
         // I8, section record: an integer not used, the number of sets.
-        int nset = 0;
+        ReadAside nset(s.NSET[i]);
         read_list(CH_INPUT, unused, nset);
-        if (nset > MAX_SECTION_SETS) return Found::BeyondRoom;
-        s.NSET[i] = nset;
-        for (int m = 1; m <= nset; ++m) {
+        if (nset.value() > MAX_SECTION_SETS) return Found::BeyondRoom;
+        nset.store();
+        for (int m = 1; m <= s.NSET[i]; ++m) {
             // I8, set record: the axial thrust and a second value.
             read_list(CH_INPUT, s.THR[i][m], s.THR2[i][m]);
             // I8, count record: an integer not used, the number of points.
-            int npt = 0;
+            ReadAside npt(s.NPT[i][m]);
             read_list(CH_INPUT, unused, npt);
-            if (npt > MAX_SET_POINTS) return Found::BeyondRoom;
-            s.NPT[i][m] = npt;
-            for (int p = 1; p <= npt; ++p) {
+            if (npt.value() > MAX_SET_POINTS) return Found::BeyondRoom;
+            npt.store();
+            for (int p = 1; p <= s.NPT[i][m]; ++p) {
                 // I8, point record: moment, curvature.
                 read_list(CH_INPUT, s.MOM[i][m][p], s.CUR[i][m][p]);
             }

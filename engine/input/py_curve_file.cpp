@@ -11,14 +11,26 @@ bool py_station_fits(int station) {
     return station >= -3 && station <= std::numeric_limits<int>::max() - 8;
 }
 
+namespace {
+
+// The values of the file as they were last read, in this read-back or an earlier one: a value
+// that a record leaves out keeps what it was in the record of its kind before.
+int NTOT = 0;
+int KU = 0;
+int NU = 0;
+GeneratedBlock BLOCK;
+
+}  // namespace
+
 int read_curve_count() {
-    int ntot = 0;
-    read_list(CH_EXCHANGE, ntot);
-    return ntot;
+    read_list(CH_EXCHANGE, NTOT);
+    return NTOT;
 }
 
 Found read_user_curve_block(int& station, int& npt) {
-    read_list(CH_EXCHANGE, station, npt);
+    read_list(CH_EXCHANGE, KU, NU);
+    station = KU;
+    npt = NU;
     if (npt > MAX_PY_POINTS) return Found::BeyondRoom;
     for (int k = 1; k <= npt; ++k) {
         int j = 0;
@@ -30,13 +42,14 @@ Found read_user_curve_block(int& station, int& npt) {
     return Found::Read;
 }
 
-void read_generated_block(double& depth, double* p, double* y) {
-    int count = 0;
-    read_list(CH_EXCHANGE, depth, count);
+const GeneratedBlock& read_generated_block() {
+    GeneratedBlock& b = BLOCK;
+    read_list(CH_EXCHANGE, b.depth, b.count);
     for (int r = 1; r <= GENERATED_ROWS; ++r) {
         int j = 0;
-        read_list(CH_EXCHANGE, j, p[r], y[r]);
+        read_list(CH_EXCHANGE, j, b.p[r], b.y[r]);
     }
+    return b;
 }
 
 }  // namespace korvan

@@ -7,30 +7,31 @@ namespace korvan {
 
 namespace {
 
-// The multipliers of the user curve record; a record that leaves them out keeps the last
-// curve's values. Preset to 1.0 at the start of every problem.
-double PMCURVE = 1.0;
-double YMCURVE = 1.0;
+// Record I19 and the point record as they were last read. A value that a record leaves out keeps
+// what it was for the curve, or the point, before it, in this problem or an earlier one; only
+// the multipliers are preset to 1.0 at the start of every problem.
+UserCurveRecord CURVE_RECORD;
+UserCurvePoint CURVE_POINT;
 
 }  // namespace
 
 void preset_user_curve_multipliers() {
-    PMCURVE = 1.0;
-    YMCURVE = 1.0;
+    CURVE_RECORD.PMCURVE = 1.0;
+    CURVE_RECORD.YMCURVE = 1.0;
 }
 
 Found read_curve_record(UserCurveRecord& rec) {
-    int ista = 0;
-    int npt = 0;
-    read_list(CH_INPUT, ista, npt, PMCURVE, YMCURVE);
-    rec = {ista, npt, PMCURVE, YMCURVE};
-    if (npt > MAX_PY_POINTS) return Found::BeyondRoom;
-    if (!py_station_fits(ista)) return Found::OutsideWall;
+    UserCurveRecord& r = CURVE_RECORD;
+    read_list(CH_INPUT, r.ISTA, r.NPT, r.PMCURVE, r.YMCURVE);
+    rec = r;
+    if (r.NPT > MAX_PY_POINTS) return Found::BeyondRoom;
+    if (!py_station_fits(r.ISTA)) return Found::OutsideWall;
     return Found::Read;
 }
 
-void read_curve_point(double& y, double& p) {
-    read_list(CH_INPUT, y, p);
+UserCurvePoint read_curve_point() {
+    read_list(CH_INPUT, CURVE_POINT.y, CURVE_POINT.p);
+    return CURVE_POINT;
 }
 
 Found read_pmult_records(PmultTable& t, int rows) {

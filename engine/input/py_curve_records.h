@@ -18,11 +18,18 @@ struct UserCurveRecord {
     double PMCURVE = 1.0;
     double YMCURVE = 1.0;
 };
-// Record I19: ISTA NPT PMCURVE YMCURVE. BeyondRoom for more points than a curve holds,
-// OutsideWall for a station above the stations of the wall (py_station_fits).
+// Record I19: ISTA NPT PMCURVE YMCURVE; a value that the record leaves out keeps that of the
+// curve before. BeyondRoom for more points than a curve holds, OutsideWall for a station above
+// the stations of the wall (py_station_fits).
 Found read_curve_record(UserCurveRecord& rec);
-// One of the NPT records after record I19: y p, as entered.
-void read_curve_point(double& y, double& p);
+
+// One of the NPT records after record I19: y p, as entered; a value that the record leaves out
+// keeps that of the point before.
+struct UserCurvePoint {
+    double y = 0.0;
+    double p = 0.0;
+};
+UserCurvePoint read_curve_point();
 
 // Records I12: one record IPMFORM, then rows records PMX PMF YMF (depth, p-factor, y-factor),
 // read only when rows > 0. Both row counts take rows, also when it is 0 or less. BeyondRoom,

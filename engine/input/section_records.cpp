@@ -7,7 +7,9 @@ namespace korvan {
 namespace {
 
 // A count of bars, strands or listed values that the section's tables cannot hold. Each count is
-// read aside and stored only once it fits, so that no later reader finds a count beyond the room.
+// read aside from its place and stored only once it fits, so that no later reader finds a count
+// beyond the room; a count that the record leaves out keeps the section's count, and the room is
+// checked on it all the same.
 bool items_beyond_room(int n) {
     return n > MAX_SECTION_ITEMS;
 }
@@ -63,43 +65,45 @@ Found read_nonlinear_section(SectionTables& t, int i) {
     read_list(CH_INPUT, t.STEELNAME[i]);
     // N4: codes with the reinforcement layout and bar count, the bar values, the confinement
     // switch.
-    int bars = 0;
+    ReadAside bars(ni[10]);
     read_list(CH_INPUT, ni[6], ni[7], ni[8], ni[9], bars, nr[17], nr[18], nr[19], nr[20], nr[21],
               ni[11]);
     // N5: the transverse reinforcement.
     read_list(CH_INPUT, ni[12], ni[13], ni[14], ni[15], ni[16], ni[17], nr[22], nr[23], nr[24],
               nr[25]);
-    if (items_beyond_room(bars)) return Found::BeyondRoom;
-    ni[10] = bars;
+    if (items_beyond_room(bars.value())) return Found::BeyondRoom;
+    bars.store();
     // N6: one record per bar.
-    read_element_rows(t.REBARS[i], bars);
+    read_element_rows(t.REBARS[i], ni[10]);
     // N7: codes with the strand layout and strand count, the strand values and two values.
-    int strands = 0;
+    ReadAside strands(ni[22]);
     read_list(CH_INPUT, ni[18], ni[19], ni[20], ni[21], strands, nr[26], nr[27], nr[28], nr[29],
               nr[30], nr[37], nr[38]);
-    if (items_beyond_room(strands)) return Found::BeyondRoom;
-    ni[22] = strands;
+    if (items_beyond_room(strands.value())) return Found::BeyondRoom;
+    strands.store();
     // N8: one record per strand.
-    read_element_rows(t.STRANDS[i], strands);
+    read_element_rows(t.STRANDS[i], ni[22]);
     // N9: the length of the first value list, two codes, two values.
-    int values1 = 0;
+    ReadAside values1(ni[23]);
     read_list(CH_INPUT, values1, ni[24], ni[25], nr[31], nr[32]);
-    if (items_beyond_room(values1)) return Found::BeyondRoom;
-    ni[23] = values1;
+    if (items_beyond_room(values1.value())) return Found::BeyondRoom;
+    values1.store();
     // N10: the first value list.
-    read_value_list(t.NLVALS1[i], values1);
+    read_value_list(t.NLVALS1[i], ni[23]);
     // N11: codes with the user set and the AISC diameter switch; values with ESH, ESU, FU/FY.
     read_list(CH_INPUT, ni[26], ni[27], ni[28], ni[29], ni[30], ni[31], ni[32], nr[33], nr[34],
               nr[35], nr[36]);
     // N12: the strain-hardening switch, a code, the length and switch of the second list, two
     // values.
-    int values2 = 0;
+    // The length is stored beyond the room while the switch leaves the list out; the room is
+    // checked whenever the list is read.
+    ReadAside values2(ni[35]);
     read_list(CH_INPUT, ni[33], ni[34], values2, ni[36], nr[39], nr[40]);
-    const bool second_list = values2 > 0 && ni[36] > 0;
-    if (second_list && items_beyond_room(values2)) return Found::BeyondRoom;
-    ni[35] = values2;
+    const bool second_list = values2.value() > 0 && ni[36] > 0;
+    if (second_list && items_beyond_room(values2.value())) return Found::BeyondRoom;
+    values2.store();
     // N13: the second value list.
-    if (second_list) read_value_list(t.NLVALS2[i], values2);
+    if (second_list) read_value_list(t.NLVALS2[i], ni[35]);
     return Found::Read;
 }
 

@@ -232,6 +232,22 @@ INSTANTIATE_TEST_SUITE_P(BeyondTheRoom, RefusedSectionCounts,
                              return info.param.name;
                          });
 
+// The length of the second list is stored beyond the room while its switch leaves the list out;
+// a later section that leaves the length out and sets the switch keeps that length, and the room
+// is checked on it before a value is read.
+TEST_F(SectionRecords, KeptLengthBeyondTheRoomIsCheckedWhenTheListIsRead) {
+    files.input(nonlinear_records(0, 0, 0, 101, 0));
+    ASSERT_EQ(read_cross_section(*t, 1), Found::Read);
+    ASSERT_EQ(t->NLSECI[1][35], 101);
+    std::vector<std::string> later = nonlinear_records(0, 0, 0, 0, 0);
+    later[later.size() - 2] = "33 34,,1 /";  // N12: the length left out, the switch set
+    files.input(later);
+    EXPECT_EQ(read_cross_section(*t, 1), Found::BeyondRoom);
+    EXPECT_EQ(next_value(), 4321);  // no value of the list was read
+    EXPECT_EQ(t->NLSECI[1][35], 101);
+    EXPECT_EQ(t->NLVALS2[1][1], 0.0);
+}
+
 // Read up to record C4, where the taper code would decide what follows.
 TEST_F(SectionRecords, ElasticSectionBeyondTheStiffnessRowsIsReadUpToItsTopProperties) {
     files.input({"0 0 0 0", "X", "1 0 0 0 0 0 0 0", "0 0 0 5 0 0 0 0 6 0 0 1", "4321"});

@@ -8,10 +8,10 @@ namespace korvan {
 
 Found read_load_count() {
     // Record I9: NLOAD.
-    int nload = NLOAD;
+    ReadAside nload(NLOAD);
     read_list(CH_INPUT, nload);
-    if (nload > MAX_LOAD_ROWS) return Found::BeyondRoom;
-    NLOAD = nload;
+    if (nload.value() > MAX_LOAD_ROWS) return Found::BeyondRoom;
+    nload.store();
     return Found::Read;
 }
 
@@ -22,13 +22,13 @@ void read_load_row(LastTableRow& row) {
 
 Found read_stiffness_count() {
     // Record I10: NSTIFF.
-    int nstiff = RUN_STATE.NSTIFF;
+    ReadAside nstiff(RUN_STATE.NSTIFF);
     read_list(CH_INPUT, nstiff);
     // The anchor counts are added in 64 bits: two counts of the control record may each be as
     // large as an integer holds.
     const long long anchors = static_cast<long long>(tieback_count()) + strut_count();
-    if (nstiff > MAX_STIFFNESS_ROWS || anchors > MAX_ANCHORS) return Found::BeyondRoom;
-    RUN_STATE.NSTIFF = nstiff;
+    if (nstiff.value() > MAX_STIFFNESS_ROWS || anchors > MAX_ANCHORS) return Found::BeyondRoom;
+    nstiff.store();
     return Found::Read;
 }
 

@@ -62,6 +62,26 @@ std::string channel_file(int ch);
 // ---------------------------------------------------------------------------------------------
 // Free-format read
 
+// A value that a reader takes aside before it stores it in its place: a count that is stored
+// only once its table is found to hold it. It starts from what the place holds, so that a value
+// that the record leaves out keeps what the place held, as a value read into the place itself
+// does; store() puts it in its place.
+template <typename T>
+class ReadAside {
+  public:
+    explicit ReadAside(T& place) : place_(place), value_(place) {}
+    ReadAside(const ReadAside&) = delete;
+    ReadAside& operator=(const ReadAside&) = delete;
+
+    T value() const { return value_; }
+    void store() const { place_ = value_; }
+    T& read_place() { return value_; }
+
+  private:
+    T& place_;
+    T value_;
+};
+
 // One item of a free-format read: a place of one of the three value types.
 class ReadItem {
   public:
@@ -70,6 +90,8 @@ class ReadItem {
     template <std::size_t N>
     ReadItem(FixedText<N>& t) : kind_(Kind::Text), text_(t.c.data()), len_(N) {}  // NOLINT
     ReadItem(char* text, std::size_t len) : kind_(Kind::Text), text_(text), len_(len) {}
+    template <typename T>
+    ReadItem(ReadAside<T>& aside) : ReadItem(aside.read_place()) {}  // NOLINT
 
     enum class Kind { Int, Real, Text };
     Kind kind() const { return kind_; }
@@ -87,8 +109,10 @@ class ReadItem {
 };
 
 // One free-format read: fills the items in order from as many records as needed, then skips the
-// rest of the last record. Null values and a slash leave items unchanged. End of file before all
-// items are filled is error 24; a malformed value is error 59 (syntax) or 64 (conversion).
+// rest of the last record. Every item is the place that its value belongs in (or a ReadAside of
+// that place): a null value or a slash leaves it holding what it held, from the row or the
+// problem before. End of file before all items are filled is error 24; a malformed value is
+// error 59 (syntax) or 64 (conversion).
 void read_items(int ch, std::initializer_list<ReadItem> items);
 
 template <typename... Places>
