@@ -106,14 +106,15 @@ double resistance(const CurveShape& k, double y) {
 
 }  // namespace
 
+void enter_soft_clay(int /*k*/) {
+    PY_GENERATION.YMIN = SINGLE_YMIN;
+}
+
 StationCurve SOFTCL(const StationPlace& at, LayerWork& work) {
     PyGeneration& g = PY_GENERATION;
     EquivalentDepths& e = EQUIVALENT_DEPTHS;
     const bool excavation = at.side == CurveSide::Excavation;
-    if (at.first && excavation) {
-        g.YMIN = SINGLE_YMIN;
-        e.PU_INTEGRAL[at.k] = 0.0;
-    }
+    if (at.first && excavation) e.PU_INTEGRAL[at.k] = 0.0;
     if (excavation) take_soil_values(at, work.soil);
     StationCurve out;
     StationValues& v = out.values;
