@@ -304,6 +304,18 @@ TEST_F(Pygen, LayersBeyondTheRoomOfTheTables) {
     EXPECT_EQ(files->report()[9], "         * LAYER(S) OF SOIL");
 }
 
+// A wall of no width for soil resistance gets no curves: the generation ends after the soil data.
+TEST_F(Pygen, WidthForSoilResistanceNotAboveZeroEndsTheRun) {
+    SOIL_LAYERS.WP = 0.0;
+    EXPECT_EQ(run(), StepEnd::EndAnalysis);
+    const Lines rep = files->report();
+    EXPECT_EQ(Lines(rep.end() - 3, rep.end()),
+              (Lines{"", "",
+                     "     ERROR STOP -- WIDTH OF WALL FOR SOIL RESISTANCE  0.000E+00 IS NOT ABOVE "
+                     "0"}));
+    EXPECT_EQ(curve_file(), (Lines{list_record({10})}));
+}
+
 // A layer whose model is not built ends the generation after the layers above it, naming the
 // layer and its type.
 TEST_F(Pygen, LayerWithoutItsModelEndsTheRun) {

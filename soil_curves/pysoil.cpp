@@ -13,6 +13,12 @@ StepEnd PYSOIL() {
     const PyLayers& l = PY_LAYERS;
     PyGeneration& g = PY_GENERATION;
     g.EXC_SURFACE = l.PY_LAYER_TOP[1];
+    // The models divide by the width: a wall of no width would hand the solution curves that are
+    // not numbers.
+    if (l.NPYL > 0 && !(g.PY_WIDTH > 0.0)) {
+        write_width_not_positive(CH_REPORT, g.PY_WIDTH);
+        return StepEnd::EndAnalysis;
+    }
     for (int k = 1; k <= l.NPYL; ++k) {
         const int first = l.PY_LAYER_FIRST[k];
         const int last = l.PY_LAYER_LAST[k];

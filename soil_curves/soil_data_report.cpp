@@ -143,6 +143,14 @@ void write_profile_beyond_room(int ch, int taken) {
               {taken, MAX_PROFILE_LAYERS});
 }
 
+void write_width_not_positive(int ch, double wp) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_fmt(
+        ch, "('     ERROR STOP -- WIDTH OF WALL FOR SOIL RESISTANCE ',1P,E10.3,' IS NOT ABOVE 0')",
+        {wp});
+}
+
 void write_model_not_available(int ch, int k, int type, const char* soil) {
     write_fmt(ch, "()");
     write_fmt(ch, "()");
