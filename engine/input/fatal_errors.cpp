@@ -2,10 +2,10 @@
 #include "engine/input/fatal_errors.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/input/channel_table.h"
+#include "engine/input/process_end.h"
 #include "engine/input/text_records.h"
 
 namespace korvan {
@@ -84,14 +84,14 @@ void end_open_error_line() {
         std::fputs(m.c_str(), stderr);
         close_all_channels();
     }
-    std::exit(number);
+    end_process(number);
 }
 
 [[noreturn]] void stop_run(int number) {
     if (number != 0) std::fprintf(stderr, "korvan: STOP %d\r\n", number);
     ending_process() = true;
     close_all_channels();
-    std::exit(number);
+    end_process(number);
 }
 
 }  // namespace korvan
