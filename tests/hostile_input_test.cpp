@@ -34,13 +34,35 @@ File hard_link(const std::string& name, const std::string& target) {
 }
 
 struct Case {
-    const char* name;
+    std::string name;
     std::vector<File> files;
     std::string argument;  // the host's argument, relative to the directory; none when empty
     std::string prefix;    // shell commands before the host starts
     int status;
     std::string errors;  // the whole standard error stream; @DIR@ stands for the directory
+    std::string report = {};  // how the report of the argument ends (masked), when given
 };
+
+// A case of one input file, the argument, run from the directory.
+Case one_input(const std::string& name, const std::string& file, const std::string& content,
+               int status, const std::string& errors, const std::string& report = "") {
+    return {name, {text(file, content)}, file, "", status, errors, report};
+}
+
+// The end of every report and monitor file after the last record before it.
+const std::string kEnd = "\n\n\n     END OF ANALYSIS                             \n";
+
+// The text with its one `from` replaced.
+std::string with(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t p = text.find(from);
+    EXPECT_NE(p, std::string::npos) << from;
+    if (p != std::string::npos) text.replace(p, from.size(), to);
+    return text;
+}
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
 
 // The run file the host writes for an input STEM.dat.
 std::string run_file_of(const std::string& stem) {
@@ -60,39 +82,30 @@ std::string name_refusal(const std::string& name) {
            "line ends or trailing blanks\n";
 }
 
-std::vector<Case> cases() {
+// The input and the run's own files: items 1 and 3 of the host's checks.
+std::vector<Case> host_cases() {
     const std::string wall = fixture("cantilever_toe_fixed.dat");
     // A 255-character name ending in ".": its stem of 254 characters and ".out" make 258, which
     // the run file would cut back to the input's own name.
     const std::string long_name = std::string(254, 'w') + ".";
+    // Six names of 200 characters and more make a run file of over 1200 bytes; a file size
+    // limit of one block (512 or 1024 bytes, by the shell) leaves room for the message only.
     const std::string stem200(200, 'w');
+    const std::string cannot_write = "korvan: cannot write @DIR@NAMES.dat\n";
+    const std::string names_with_cut_report =
+        "1.0\r\n\r\n\r\n0\r\nwall.dat\r\nwall.dat" + std::string(250, ' ') +
+        "x\r\nwall.plt\r\nwall.mon\r\nwall.pyf\r\nwall.epf\r\n";
     return {
-        // The input is one of the run's outputs by its name.
-        {"input_named_as_report",
-         {text("wall.out", wall)},
-         "wall.out",
-         "",
-         105,
-         overwrite_refusal("wall.out", "report", "wall.out")},
-        {"input_named_as_monitor",
-         {text("wall.mon", wall)},
-         "wall.mon",
-         "",
-         105,
-         overwrite_refusal("wall.mon", "monitor file", "wall.mon")},
-        {"input_named_as_plot",
-         {text("wall.plt", wall)},
-         "wall.plt",
-         "",
-         105,
-         overwrite_refusal("wall.plt", "plot file", "wall.plt")},
-        {"input_named_as_run_file",
-         {text("NAMES.dat", wall)},
-         "NAMES.dat",
-         "",
-         105,
-         overwrite_refusal("NAMES.dat", "run file", "NAMES.dat")},
-        // ... by its identity: an output name that is a link to the input.
+        // The input is one of the run's outputs by its name ...
+        one_input("input_named_as_report", "wall.out", wall, 105,
+                  overwrite_refusal("wall.out", "report", "wall.out")),
+        one_input("input_named_as_monitor", "wall.mon", wall, 105,
+                  overwrite_refusal("wall.mon", "monitor file", "wall.mon")),
+        one_input("input_named_as_plot", "wall.plt", wall, 105,
+                  overwrite_refusal("wall.plt", "plot file", "wall.plt")),
+        one_input("input_named_as_run_file", "NAMES.dat", wall, 105,
+                  overwrite_refusal("NAMES.dat", "run file", "NAMES.dat")),
+        // ... by its identity: an output name that is a link to the input ...
         {"report_hard_link_to_input",
          {text("wall.dat", wall), hard_link("wall.out", "wall.dat")},
          "wall.dat",
@@ -114,20 +127,14 @@ std::vector<Case> cases() {
         // ... by the names of a run file written by hand, as the engine reads them (the report's
         // line is cut at 255 characters and loses its trailing blanks).
         {"run_file_names_input_as_report",
-         {text("wall.dat", wall),
-          text("NAMES.dat", "1.0\r\n\r\n\r\n0\r\nwall.dat\r\nwall.dat" + std::string(250, ' ') +
-                                "x\r\nwall.plt\r\nwall.mon\r\nwall.pyf\r\nwall.epf\r\n")},
+         {text("wall.dat", wall), text("NAMES.dat", names_with_cut_report)},
          "",
          "",
          105,
          overwrite_refusal("wall.dat", "report", "wall.dat")},
         // Names the run file cannot hold as they are.
-        {"name_cut_by_the_run_file",
-         {text(long_name, wall)},
-         long_name,
-         "",
-         106,
-         name_refusal(std::string(254, 'w') + ".out")},
+        one_input("name_cut_by_the_run_file", long_name, wall, 106,
+                  name_refusal(std::string(254, 'w') + ".out")),
         {"name_with_a_line_end",
          {text("wall\nb.dat", wall), text("b.dat", wall)},
          "wall\nb.dat",
@@ -141,22 +148,98 @@ std::vector<Case> cases() {
          "wall.dat",
          "",
          102,
-         "korvan: cannot write @DIR@NAMES.dat\n"},
-        // (A limit of one block, 512 or 1024 bytes by the shell, leaves room for the message;
-        // the run file of six names of 200 characters or more is over 1200 bytes.)
+         cannot_write},
         {"run_file_beyond_the_size_limit",
          {text(stem200 + ".dat", wall)},
          stem200 + ".dat",
          "ulimit -f 1; ",
          102,
-         "korvan: cannot write @DIR@NAMES.dat\n"},
+         cannot_write},
+    };
+}
+
+// Values that would run without bound or overflow, records and values without bound: items 4 to
+// 7 of the engine's checks.
+std::vector<Case> engine_cases() {
+    const std::string wall = fixture("cantilever_toe_fixed.dat");
+    // The cantilever's wall record: 100 increments of 1.2 in, YMAX 10 in, TOL 1.0E-9 in, 20
+    // iterations at the most.
+    const std::string wall_record = "100 1.2 10.0 1.0E-9 0.0 12.0 120.0 20 0 0 0";
+    auto wall_with = [&](const std::string& nincr, const std::string& tol) {
+        return with(wall, wall_record, nincr + " 1.2 10.0 " + tol + " 0.0 12.0 120.0 20 0 0 0");
+    };
+    // The wall echo ends with the iteration limit (I10) when MAXIT > 0.
+    const std::string limit_line =
+        "      MAXIMUM NUMBER OF ITERATIONS                       =         20\n\n\n";
+    const std::string tolerance_stop =
+        limit_line + "     ERROR STOP -- DEFLECTION CLOSURE TOLERANCE MUST BE A POSITIVE NUMBER" +
+        kEnd;
+    // The cantilever has no stiffness row; here one of code 0 from station 0 to the largest
+    // station an integer holds. The stations of the table are -3 to N+3 = 103 (I11, I11, I2, I4).
+    const std::string far_stiffness_row =
+        with(wall, "1 0 0 1000.0 0.0 0.0\r\n0\r\n",
+             "1 0 0 1000.0 0.0 0.0\r\n1\r\n0 2147483647 0 0.0 0.0\r\n");
+    const std::string far_stiffness_stop =
+        "\n\n     ERROR STOP -- TABLE 4 STATIONS           0 TO  2147483647 OUTSIDE STATIONS "
+        "-3 TO  103" +
+        kEnd;
+    // The last station a curve can take keeps its slot, station + 4, an integer: 2^31 - 1 - 8.
+    const std::string far_curve =
+        with(fixture("wall_on_springs.dat"), "400 2 1.0 1.0", "2147483647 2 1.0 1.0");
+    const std::string far_curve_stop =
+        "\n\n     ERROR STOP -- P-Y CURVE AT STATION  2147483647 BELOW STATION 2147483639" + kEnd;
+    const std::string too_long = "the record is longer than 1048576 characters\r\n";
+    const std::string endless_input =
+        "1.0\r\n\r\n\r\n0\r\n/dev/zero\r\nz.out\r\nz.plt\r\nz.mon\r\nz.pyf\r\nz.epf\r\n";
+    const std::string digits(1000000, '7');
+    return {
+        // A closure tolerance that can never be met ends the run after the wall echo.
+        one_input("tolerance_nan", "nan.dat", wall_with("100", "NAN"), 0, "", tolerance_stop),
+        one_input("tolerance_negative", "neg.dat", wall_with("100", "-1.0E-9"), 0, "",
+                  tolerance_stop),
+        one_input("tolerance_infinite", "inf.dat", wall_with("100", "INF"), 0, "", tolerance_stop),
+        // A stiffness row's stations are tested whatever its code.
+        one_input("stiffness_row_of_code_zero_far_below", "far.dat", far_stiffness_row, 0, "",
+                  far_stiffness_stop),
+        // A record longer than an input channel holds: a file of NUL bytes without a line end,
+        // a device that never ends.
+        one_input(
+            "record_without_end", "nul.dat", std::string((1 << 20) + 1, '\0'), 39,
+            "korvan: error 39: a read failed on channel 5, file 'nul.dat', record 1: " + too_long),
+        {"input_is_an_endless_device",
+         {text("NAMES.dat", endless_input)},
+         "",
+         "",
+         39,
+         "korvan: error 39: a read failed on channel 5, file '/dev/zero', record 1: " + too_long},
+        // A value is quoted by its first 40 characters, control characters escaped.
+        one_input("value_of_a_million_digits", "digits.dat", wall_with(digits, "1.0E-9"), 64,
+                  "korvan: error 64: an input value cannot be converted to its item on channel 5, "
+                  "file 'digits.dat', record 3: value '" +
+                      digits.substr(0, 40) +
+                      "...' (1000000 characters) for item 1 (an integer)\r\n"),
+        one_input("value_with_control_characters", "control.dat", wall_with("1\x1b[2J\a", "1.0E-9"),
+                  59,
+                  "korvan: error 59: a free-format value has the wrong form on channel 5, file "
+                  "'control.dat', record 3: value '1\\x1b[2J\\x07' for item 1 (an integer)\r\n"),
+        // A p-y curve far below the wall is said to be there.
+        one_input("py_curve_at_the_last_integer_station", "curve.dat", far_curve, 0, "",
+                  far_curve_stop),
+        // A count as large as an integer holds: N + 7 slots are formed without overflow and
+        // found too many for the room.
+        one_input("increments_as_many_as_an_integer_holds", "nincr.dat",
+                  wall_with("2147483647", "1.0E-9"), 0, "",
+                  limit_line +
+                      "     ERROR STOP -- NUMBER OF INCREMENTS MUST LIE BETWEEN 0 AND 409" + kEnd),
     };
 }
 
 TEST(HostileInput, EndsAsStatedAndKeepsEveryInput) {
-    for (const Case& c : cases()) {
+    std::vector<Case> all = host_cases();
+    for (Case& c : engine_cases()) all.push_back(std::move(c));
+    for (const Case& c : all) {
         SCOPED_TRACE(c.name);
-        const fs::path dir = fresh_dir(std::string("hostile_") + c.name);
+        const fs::path dir = fresh_dir("hostile_" + c.name);
         for (const File& f : c.files) {
             switch (f.kind) {
                 case File::Text:
@@ -172,6 +255,11 @@ TEST(HostileInput, EndsAsStatedAndKeepsEveryInput) {
         }
         EXPECT_EQ(run_host(dir, c.argument, c.prefix), c.status);
         EXPECT_EQ(read_file(dir / "stderr.txt"), with_dir(c.errors, dir));
+        if (!c.report.empty()) {
+            const std::string report =
+                masked(read_file(dir / fs::path(c.argument).replace_extension(".out")));
+            EXPECT_TRUE(ends_with(report, c.report)) << report.substr(report.size() - 600);
+        }
         for (const File& f : c.files) {
             SCOPED_TRACE(f.name);
             if (f.kind == File::Text) {

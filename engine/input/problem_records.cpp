@@ -40,6 +40,11 @@ StepEnd read_wall_record() {
         write_too_many_increments(CH_REPORT);
         return StepEnd::EndAnalysis;
     }
+    // The iteration needs a tolerance it can meet; a single solve (MAXIT 0) does not test one.
+    if (w.MAXIT > 0 && !closure_tolerance_fits(w.TOL)) {
+        write_tolerance_not_positive(CH_REPORT);
+        return StepEnd::EndAnalysis;
+    }
     derive_wall_constants(w);
     return StepEnd::Go;
 }

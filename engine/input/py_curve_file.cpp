@@ -23,16 +23,27 @@ void join_generated_curve(const double* p, const double* y, double* Y, double* P
     }
 }
 
+namespace {
+
+// The upper bound only keeps the slot number station + 4 an integer.
+constexpr int LAST_PY_STATION = std::numeric_limits<int>::max() - 8;
+
+}  // namespace
+
 bool py_station_fits(int station) {
-    // The upper bound only keeps the slot number station + 4 an integer.
-    return station >= -3 && station <= std::numeric_limits<int>::max() - 8;
+    return station >= -3 && station <= LAST_PY_STATION;
 }
 
 void write_py_station_outside(int ch, int station) {
     write_fmt(ch, "()");
     write_fmt(ch, "()");
-    write_fmt(ch, "('     ERROR STOP -- P-Y CURVE AT STATION ',I11,' ABOVE STATION -3')",
-              {station});
+    if (station < -3) {
+        write_fmt(ch, "('     ERROR STOP -- P-Y CURVE AT STATION ',I11,' ABOVE STATION -3')",
+                  {station});
+    } else {
+        write_fmt(ch, "('     ERROR STOP -- P-Y CURVE AT STATION ',I11,' BELOW STATION ',I10)",
+                  {station, LAST_PY_STATION});
+    }
 }
 
 namespace {

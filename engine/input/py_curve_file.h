@@ -25,9 +25,11 @@ StepEnd read_py_curve_file(CurveFileUse use);
 void join_generated_curve(const double* p, const double* y, double* Y, double* P);
 
 // Whether a curve at a station can be taken: not above station -3, the first slot of the
-// station arrays. A curve below the wall is taken; the springs skip what lies below station N.
+// station arrays, and not so far below that its slot number would overflow an integer. A curve
+// below the wall is taken; the springs skip what lies below station N.
 bool py_station_fits(int station);
-// The end of a run whose p-y curve lies above the stations of the wall.
+// The end of a run whose p-y curve lies above the stations of the wall, or below the last
+// station that a curve can take.
 void write_py_station_outside(int ch, int station);
 
 }  // namespace korvan

@@ -1,5 +1,7 @@
 #include "engine/wall/station_model.h"
 
+#include <cmath>
+
 #include "engine/input/text_records.h"
 #include "engine/report/problem_echo.h"
 #include "include/solution.h"
@@ -8,7 +10,12 @@
 namespace korvan {
 
 bool station_count_fits(int n) {
-    return n >= 0 && n + 7 <= MAX_SLOTS;
+    // In 64 bits: n + 7 overflows for the largest counts an integer holds.
+    return n >= 0 && static_cast<long long>(n) + 7 <= MAX_SLOTS;
+}
+
+bool closure_tolerance_fits(double tol) {
+    return std::isfinite(tol) && tol > 0.0;
 }
 
 bool condition_station_fits(int station, int n) {

@@ -10,6 +10,10 @@ namespace korvan {
 
 // Whether a wall of n increments fits the station arrays (slots 1 to n+7 of MAX_SLOTS).
 bool station_count_fits(int n);
+// Whether a deflection closure tolerance can close the iteration: a positive finite number. A NaN
+// never compares as met, and a negative one is never met, so that such a tolerance would iterate
+// to the iteration limit, however large.
+bool closure_tolerance_fits(double tol);
 // Whether a specified condition at a station keeps its slots (station+3 to station+5) within the
 // slots 1 to n+7 of a wall of n increments: stations -1 to n+2.
 bool condition_station_fits(int station, int n);
