@@ -39,9 +39,14 @@ struct Case {
     std::string argument;  // the host's argument, relative to the directory; none when empty
     std::string prefix;    // shell commands before the host starts
     int status;
-    std::string errors;  // the whole standard error stream; @DIR@ stands for the directory
+    std::string errors;       // the whole standard error stream; @DIR@ stands for the directory
     std::string report = {};  // how the report of the argument ends (masked), when given
 };
+
+Case run_of(const std::string& name, const std::vector<File>& files, const std::string& argument,
+            const std::string& prefix, int status, const std::string& errors) {
+    return {name, files, argument, prefix, status, errors};
+}
 
 // A case of one input file, the argument, run from the directory.
 Case one_input(const std::string& name, const std::string& file, const std::string& content,
@@ -82,7 +87,7 @@ std::string name_refusal(const std::string& name) {
            "line ends or trailing blanks\n";
 }
 
-// The input and the run's own files: items 1 and 3 of the host's checks.
+// The host's checks: the input is none of the run's own files, the run file is written whole.
 std::vector<Case> host_cases() {
     const std::string wall = fixture("cantilever_toe_fixed.dat");
     // A 255-character name ending in ".": its stem of 254 characters and ".out" make 258, which
@@ -106,60 +111,36 @@ std::vector<Case> host_cases() {
         one_input("input_named_as_run_file", "NAMES.dat", wall, 105,
                   overwrite_refusal("NAMES.dat", "run file", "NAMES.dat")),
         // ... by its identity: an output name that is a link to the input ...
-        {"report_hard_link_to_input",
-         {text("wall.dat", wall), hard_link("wall.out", "wall.dat")},
-         "wall.dat",
-         "",
-         105,
-         overwrite_refusal("wall.dat", "report", "wall.out")},
-        {"plot_symlink_to_input",
-         {text("wall.dat", wall), symlink("wall.plt", "wall.dat")},
-         "wall.dat",
-         "",
-         105,
-         overwrite_refusal("wall.dat", "plot file", "wall.plt")},
-        {"run_file_symlink_to_input",
-         {text("wall.dat", wall), symlink("NAMES.dat", "wall.dat")},
-         "wall.dat",
-         "",
-         105,
-         overwrite_refusal("wall.dat", "run file", "NAMES.dat")},
+        run_of("report_hard_link_to_input",
+               {text("wall.dat", wall), hard_link("wall.out", "wall.dat")}, "wall.dat", "", 105,
+               overwrite_refusal("wall.dat", "report", "wall.out")),
+        run_of("plot_symlink_to_input", {text("wall.dat", wall), symlink("wall.plt", "wall.dat")},
+               "wall.dat", "", 105, overwrite_refusal("wall.dat", "plot file", "wall.plt")),
+        run_of("run_file_symlink_to_input",
+               {text("wall.dat", wall), symlink("NAMES.dat", "wall.dat")}, "wall.dat", "", 105,
+               overwrite_refusal("wall.dat", "run file", "NAMES.dat")),
         // ... by the names of a run file written by hand, as the engine reads them (the report's
         // line is cut at 255 characters and loses its trailing blanks).
-        {"run_file_names_input_as_report",
-         {text("wall.dat", wall), text("NAMES.dat", names_with_cut_report)},
-         "",
-         "",
-         105,
-         overwrite_refusal("wall.dat", "report", "wall.dat")},
+        run_of("run_file_names_input_as_report",
+               {text("wall.dat", wall), text("NAMES.dat", names_with_cut_report)}, "", "", 105,
+               overwrite_refusal("wall.dat", "report", "wall.dat")),
         // Names the run file cannot hold as they are.
         one_input("name_cut_by_the_run_file", long_name, wall, 106,
                   name_refusal(std::string(254, 'w') + ".out")),
-        {"name_with_a_line_end",
-         {text("wall\nb.dat", wall), text("b.dat", wall)},
-         "wall\nb.dat",
-         "",
-         106,
-         name_refusal("wall\\x0ab.dat")},
+        run_of("name_with_a_line_end", {text("wall\nb.dat", wall), text("b.dat", wall)},
+               "wall\nb.dat", "", 106, name_refusal("wall\\x0ab.dat")),
         // The run file's write fails once its buffered bytes reach the file: a full device, a
         // file size limit.
-        {"run_file_on_a_full_device",
-         {text("wall.dat", wall), symlink("NAMES.dat", "/dev/full")},
-         "wall.dat",
-         "",
-         102,
-         cannot_write},
-        {"run_file_beyond_the_size_limit",
-         {text(stem200 + ".dat", wall)},
-         stem200 + ".dat",
-         "ulimit -f 1; ",
-         102,
-         cannot_write},
+        run_of("run_file_on_a_full_device",
+               {text("wall.dat", wall), symlink("NAMES.dat", "/dev/full")}, "wall.dat", "", 102,
+               cannot_write),
+        run_of("run_file_beyond_the_size_limit", {text(stem200 + ".dat", wall)}, stem200 + ".dat",
+               "ulimit -f 1; ", 102, cannot_write),
     };
 }
 
-// Values that would run without bound or overflow, records and values without bound: items 4 to
-// 7 of the engine's checks.
+// The engine's checks: values that would keep a run going without end or overflow a count,
+// records without end, values too long or too strange to quote whole.
 std::vector<Case> engine_cases() {
     const std::string wall = fixture("cantilever_toe_fixed.dat");
     // The cantilever's wall record: 100 increments of 1.2 in, YMAX 10 in, TOL 1.0E-9 in, 20
@@ -206,12 +187,9 @@ std::vector<Case> engine_cases() {
         one_input(
             "record_without_end", "nul.dat", std::string((1 << 20) + 1, '\0'), 39,
             "korvan: error 39: a read failed on channel 5, file 'nul.dat', record 1: " + too_long),
-        {"input_is_an_endless_device",
-         {text("NAMES.dat", endless_input)},
-         "",
-         "",
-         39,
-         "korvan: error 39: a read failed on channel 5, file '/dev/zero', record 1: " + too_long},
+        run_of("input_is_an_endless_device", {text("NAMES.dat", endless_input)}, "", "", 39,
+               "korvan: error 39: a read failed on channel 5, file '/dev/zero', record 1: " +
+                   too_long),
         // A value is quoted by its first 40 characters, control characters escaped.
         one_input("value_of_a_million_digits", "digits.dat", wall_with(digits, "1.0E-9"), 64,
                   "korvan: error 64: an input value cannot be converted to its item on channel 5, "
