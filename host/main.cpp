@@ -56,7 +56,7 @@ void print_usage(std::FILE* to) {
         "  input error or stop (below 100); 100 wrong arguments, 101 no input data file,\n"
         "  102 NAMES.dat cannot be written, 103 the engine cannot be loaded, 104 the engine\n"
         "  refused the call, 105 the input data file is one of the files the run writes,\n"
-        "  106 a file name longer than the run file holds.\n",
+        "  106 a file name that the run file cannot hold as it is.\n",
         to);
 }
 
@@ -104,16 +104,32 @@ std::string as_engine_reads(const std::string& line) {
     return name;
 }
 
+// The longest line that the engine reads, as its input channels hold records.
+constexpr std::size_t kRecordRoom = std::size_t{1} << 20;
+
 // The input data file and the run's outputs named by an existing run file (lines 5 to 10), as
-// the engine will read them; a line missing from the file gives no name.
+// the engine will read them. A line missing from the file gives no name; so do a line longer
+// than the engine reads and the lines after it, where the engine stops reading names.
 void names_of_run_file(std::string& input, std::vector<RunName>& outputs) {
-    std::ifstream in(kRunFile, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; lines.size() < 5 + kOutputs && std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(as_engine_reads(line));
+    std::vector<std::string> lines(5 + kOutputs);
+    if (std::FILE* f = std::fopen(kRunFile, "rb")) {
+        for (std::string& line : lines) {
+            int k = std::getc(f);
+            if (k == EOF) break;
+            while (k != EOF && k != '\n' && line.size() <= kRecordRoom) {
+                line.push_back(static_cast<char>(k));
+                k = std::getc(f);
+            }
+            const bool cut = k != EOF && k != '\n';
+            if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
+            if (line.size() > kRecordRoom) {
+                line.clear();
+                break;
+            }
+            line = as_engine_reads(line);
+        }
+        std::fclose(f);
     }
-    lines.resize(5 + kOutputs);
     input = lines[4];
     outputs.clear();
     for (std::size_t i = 0; i < kOutputs; ++i) outputs.push_back({kOutputRoles[i], lines[5 + i]});

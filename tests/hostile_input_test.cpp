@@ -190,6 +190,10 @@ std::vector<Case> engine_cases() {
         run_of("input_is_an_endless_device", {text("NAMES.dat", endless_input)}, "", "", 39,
                "korvan: error 39: a read failed on channel 5, file '/dev/zero', record 1: " +
                    too_long),
+        // ... and the run file itself, which the host reads first with no argument.
+        run_of("run_file_is_an_endless_device", {symlink("NAMES.dat", "/dev/zero")}, "", "", 39,
+               "korvan: error 39: a read failed on channel 2, file 'NAMES.dat', record 1: " +
+                   too_long),
         // A value is quoted by its first 40 characters, control characters escaped.
         one_input("value_of_a_million_digits", "digits.dat", wall_with(digits, "1.0E-9"), 64,
                   "korvan: error 64: an input value cannot be converted to its item on channel 5, "
