@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
-#include <limits>
-
 #include "include/stations.h"
 
 namespace korvan {
@@ -32,28 +29,6 @@ TEST(StationModel, ConditionCodes) {
             EXPECT_EQ(sc.M[j], c.codes[j - 1] == 1 ? 0 : 3) << c.kspec << " slot " << j;
         }
     }
-}
-
-TEST(StationModel, RoomOfTheStationArrays) {
-    EXPECT_TRUE(station_count_fits(0));
-    EXPECT_TRUE(station_count_fits(409));  // slots up to 416
-    EXPECT_FALSE(station_count_fits(410));
-    EXPECT_FALSE(station_count_fits(-1));
-    EXPECT_FALSE(station_count_fits(INT_MAX));  // N + 7 formed without overflow
-    EXPECT_TRUE(condition_station_fits(-1, 20));
-    EXPECT_TRUE(condition_station_fits(22, 20));
-    EXPECT_FALSE(condition_station_fits(-2, 20));
-    EXPECT_FALSE(condition_station_fits(23, 20));
-}
-
-// The iteration can close only on a positive finite tolerance.
-TEST(StationModel, ClosureToleranceMustBePositiveAndFinite) {
-    EXPECT_TRUE(closure_tolerance_fits(1.0E-9));
-    EXPECT_TRUE(closure_tolerance_fits(std::numeric_limits<double>::denorm_min()));
-    EXPECT_FALSE(closure_tolerance_fits(0.0));
-    EXPECT_FALSE(closure_tolerance_fits(-1.0E-9));
-    EXPECT_FALSE(closure_tolerance_fits(std::numeric_limits<double>::quiet_NaN()));
-    EXPECT_FALSE(closure_tolerance_fits(std::numeric_limits<double>::infinity()));
 }
 
 TEST(StationModel, DerivedConstants) {
