@@ -35,8 +35,8 @@ StepEnd check_station_table_end();
 // The p-y curves of the problem, from the input or from the generator.
 StepEnd take_py_curves();
 // The p-y step with the given curve generator, which writes PY_CURVE_FILE for the paths that
-// generate curves; take_py_curves() is this step with PYGEN.
-StepEnd take_py_curves_from(void (*generator)());
+// generate curves, or ends the run; take_py_curves() is this step with PYGEN.
+StepEnd take_py_curves_from(StepEnd (*generator)());
 // What precedes the generated curves in PY_CURVE_FILE.
 enum class CurveFileUse {
     GeneratedOnly,      // no user curve

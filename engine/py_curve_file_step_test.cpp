@@ -4,6 +4,9 @@
 
 #include "engine/problem_steps.h"
 #include "engine/py_curve_test_fixture.h"
+#include "include/py_curves.h"
+#include "soil_curves/pygen.h"
+#include "soil_curves/soft_clay_test_support.h"
 
 namespace korvan {
 namespace {
@@ -130,6 +133,19 @@ TEST_F(PyCurveFileRead, SoilMovementCurvesGetNoPlotRecords) {
     EXPECT_EQ(p[1], list_record({24.0, 33}));
 }
 
+// A curve so far below that its slot would overflow ends the run, said to lie below the last
+// station a curve can take: 2^31 - 1 - 8, so that station + 4 stays an integer.
+TEST_F(PyCurveFileRead, CurveBeyondTheLastSlotEndsTheRun) {
+    curve_file(join({"1"}, generated_block("25769803764.0")));  // (2^31 - 1) h, h = 12
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(read_py_curve_file(CurveFileUse::GeneratedOnly), StepEnd::EndAnalysis);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(
+        report(),
+        (Lines{"", "",
+               "     ERROR STOP -- P-Y CURVE AT STATION  2147483647 BELOW STATION 2147483639"}));
+}
+
 // A curve below the wall is taken: the springs skip the slots below station N.
 TEST_F(PyCurveFileRead, CurveBelowTheWallIsTaken) {
     curve_file(join({"1"}, generated_block("288.0")));  // station 24, below the wall's 20
@@ -149,6 +165,48 @@ TEST_F(PyCurveFileRead, CurveAboveTheSlotsEndsTheRun) {
     EXPECT_EQ(
         report(),
         (Lines{"", "", "     ERROR STOP -- P-Y CURVE AT STATION          -4 ABOVE STATION -3"}));
+}
+
+// The curves as the generator writes them: a free height of 60 in soft clay from 0 to 120 and
+// from 120 to 400, on the wall of 20 increments of 12, generated down to 240 + 24 - 60 = 204
+// below the excavation level; one user curve of 3 points at station 5 ahead of them. Read back,
+// the user curve keeps its points from the input and each of the 10 stations is one curve of 33
+// points, the backfill side first.
+TEST_F(PyCurveFileRead, CurvesOfTheGeneratorReadBack) {
+    WALL.WALL_LENGTH = 240.0;
+    testing_soil::soft_clay_block(60.0, {{120.0, 3.0}, {280.0, 3.0}});
+    PMULT_TABLE = PmultTable{};
+    CONTROL.NPY = 1;
+    PY_USER_CURVES.KU[1] = 5;
+    PY_USER_CURVES.NU[1] = 3;
+    PyCurveTable& t = PY_CURVE_TABLE;
+    const double ym[] = {0.0, -1.0, 0.0, 1.0};
+    const double pm[] = {0.0, 50.0, 0.0, -50.0};
+    for (int j = 1; j <= 3; ++j) {
+        PY_USER_CURVES.YM[1][j] = t.Y[1][j] = ym[j];
+        PY_USER_CURVES.PM[1][j] = t.P[1][j] = pm[j];
+    }
+    curve_file({});
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(PYGEN(), StepEnd::Go);
+    ASSERT_EQ(read_py_curve_file(CurveFileUse::AfterUserCurves), StepEnd::Go);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              " READ SOIL DATA....\r\n" + list_record({11}) + "\r\n");
+    EXPECT_EQ(RUN_STATE.NCURVES, 11);
+    EXPECT_EQ(t.NPT[1], 3);
+    EXPECT_EQ(t.FROM[1], 9);
+    EXPECT_EQ(t.P[1][1], 600.0);  // 50 times the increment
+    EXPECT_EQ(t.NPT[2], 33);
+    EXPECT_EQ(t.FROM[2], 9);    // 60.1 / 12: station 5
+    EXPECT_EQ(t.FROM[11], 26);  // (60 + 204 - 0.1) / 12: station 22
+    // Both sides at the excavation level have one y50 and the backfill side, 60 deeper, resists
+    // more; the middle point is the backfill side's first, (0, 0).
+    EXPECT_LT(t.Y[2][1], 0.0);
+    EXPECT_EQ(t.Y[2][17], 0.0);
+    EXPECT_EQ(t.P[2][17], 0.0);
+    EXPECT_EQ(t.Y[2][1], -t.Y[2][33]);
+    EXPECT_GT(t.P[2][1], -t.P[2][33]);
+    EXPECT_GT(-t.P[2][33], 0.0);
 }
 
 }  // namespace
