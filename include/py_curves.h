@@ -63,4 +63,41 @@ struct PmultTable {
 };
 inline PmultTable PMULT_TABLE;
 
+// Record I19 of a user curve as read: the station, the number of points and the curve's
+// multipliers.
+struct UserCurveRecord {
+    int ISTA = 0;
+    int NPT = 0;
+    double PMCURVE = 1.0;
+    double YMCURVE = 1.0;
+};
+// A point record after record I19: deflection y and resistance p, as entered.
+struct UserCurvePoint {
+    double y = 0.0;
+    double p = 0.0;
+};
+// A generated station's block of PY_CURVE_FILE as read: the depth below the top of the wall and
+// a count, which is not used, then the 34 rows j p y, the excavation side's 17 points and the
+// backfill side's, in p[1..34] and y[1..34] of the reading buffer of one curve.
+struct GeneratedBlock {
+    double depth = 0.0;
+    int count = 0;
+    double p[PY_READ_POINTS + 1] = {};
+    double y[PY_READ_POINTS + 1] = {};
+};
+
+// The p-y records as they were last read, in this problem or an earlier one of the process: a
+// value that a record leaves out keeps what it was in the record of its kind before. Record I19
+// (its multipliers preset to 1.0 at the start of every problem) and the point record after it;
+// of PY_CURVE_FILE the count record, the record KU NU of a user curve and the generated block.
+struct PyRecordsRead {
+    UserCurveRecord CURVE;
+    UserCurvePoint POINT;
+    int NTOT = 0;
+    int KU = 0;
+    int NU = 0;
+    GeneratedBlock BLOCK;
+};
+inline PyRecordsRead PY_RECORDS_READ;
+
 }  // namespace korvan

@@ -9,26 +9,17 @@ bool py_station_fits(int station) {
     return station >= FIRST_PY_STATION && station <= LAST_PY_STATION;
 }
 
-namespace {
-
-// The values of the file as they were last read, in this read-back or an earlier one: a value
-// that a record leaves out keeps what it was in the record of its kind before.
-int NTOT = 0;
-int KU = 0;
-int NU = 0;
-GeneratedBlock BLOCK;
-
-}  // namespace
-
 int read_curve_count() {
-    read_list(CH_EXCHANGE, NTOT);
-    return NTOT;
+    PyRecordsRead& r = PY_RECORDS_READ;
+    read_list(CH_EXCHANGE, r.NTOT);
+    return r.NTOT;
 }
 
 Found read_user_curve_block(int& station, int& npt) {
-    read_list(CH_EXCHANGE, KU, NU);
-    station = KU;
-    npt = NU;
+    PyRecordsRead& r = PY_RECORDS_READ;
+    read_list(CH_EXCHANGE, r.KU, r.NU);
+    station = r.KU;
+    npt = r.NU;
     if (npt > MAX_PY_POINTS) return Found::BeyondRoom;
     for (int k = 1; k <= npt; ++k) {
         int j = 0;
@@ -41,7 +32,7 @@ Found read_user_curve_block(int& station, int& npt) {
 }
 
 const GeneratedBlock& read_generated_block() {
-    GeneratedBlock& b = BLOCK;
+    GeneratedBlock& b = PY_RECORDS_READ.BLOCK;
     read_list(CH_EXCHANGE, b.depth, b.count);
     for (int r = 1; r <= GENERATED_ROWS; ++r) {
         int j = 0;

@@ -14,7 +14,7 @@ namespace korvan {
 bool py_station_fits(int station);
 
 // The reads of the file keep, for a value that a record leaves out, what it was in the record of
-// its kind before.
+// its kind before (PY_RECORDS_READ).
 
 // The count record: the number of curves in the file.
 int read_curve_count();
@@ -25,15 +25,8 @@ int read_curve_count();
 // can take (py_station_fits).
 Found read_user_curve_block(int& station, int& npt);
 
-// A generated station's block as read: the depth below the top of the wall and a count, which is
-// not used, then 34 records j p y, the excavation side's 17 points and the backfill side's, in
-// p[1..34] and y[1..34] of the reading buffer of one curve.
-struct GeneratedBlock {
-    double depth = 0.0;
-    int count = 0;
-    double p[PY_READ_POINTS + 1] = {};
-    double y[PY_READ_POINTS + 1] = {};
-};
+// A generated station's block: the depth below the top of the wall and a count, which is not
+// used, then 34 records j p y into the reading buffer of one curve.
 const GeneratedBlock& read_generated_block();
 
 }  // namespace korvan

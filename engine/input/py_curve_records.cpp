@@ -5,23 +5,13 @@
 
 namespace korvan {
 
-namespace {
-
-// Record I19 and the point record as they were last read. A value that a record leaves out keeps
-// what it was for the curve, or the point, before it, in this problem or an earlier one; only
-// the multipliers are preset to 1.0 at the start of every problem.
-UserCurveRecord CURVE_RECORD;
-UserCurvePoint CURVE_POINT;
-
-}  // namespace
-
 void preset_user_curve_multipliers() {
-    CURVE_RECORD.PMCURVE = 1.0;
-    CURVE_RECORD.YMCURVE = 1.0;
+    PY_RECORDS_READ.CURVE.PMCURVE = 1.0;
+    PY_RECORDS_READ.CURVE.YMCURVE = 1.0;
 }
 
 Found read_curve_record(UserCurveRecord& rec) {
-    UserCurveRecord& r = CURVE_RECORD;
+    UserCurveRecord& r = PY_RECORDS_READ.CURVE;
     read_list(CH_INPUT, r.ISTA, r.NPT, r.PMCURVE, r.YMCURVE);
     rec = r;
     if (r.NPT > MAX_PY_POINTS) return Found::BeyondRoom;
@@ -30,8 +20,9 @@ Found read_curve_record(UserCurveRecord& rec) {
 }
 
 UserCurvePoint read_curve_point() {
-    read_list(CH_INPUT, CURVE_POINT.y, CURVE_POINT.p);
-    return CURVE_POINT;
+    UserCurvePoint& pt = PY_RECORDS_READ.POINT;
+    read_list(CH_INPUT, pt.y, pt.p);
+    return pt;
 }
 
 Found read_pmult_records(PmultTable& t, int rows) {

@@ -11,13 +11,6 @@ namespace korvan {
 // the curve before it: preset to 1.0 at the start of every problem.
 void preset_user_curve_multipliers();
 
-// Record I19 as read: the station, the number of points and the curve's multipliers.
-struct UserCurveRecord {
-    int ISTA = 0;
-    int NPT = 0;
-    double PMCURVE = 1.0;
-    double YMCURVE = 1.0;
-};
 // Record I19: ISTA NPT PMCURVE YMCURVE; a value that the record leaves out keeps that of the
 // curve before. BeyondRoom for more points than a curve holds, OutsideWall for a station that no
 // curve can take (py_station_fits).
@@ -25,10 +18,6 @@ Found read_curve_record(UserCurveRecord& rec);
 
 // One of the NPT records after record I19: y p, as entered; a value that the record leaves out
 // keeps that of the point before.
-struct UserCurvePoint {
-    double y = 0.0;
-    double p = 0.0;
-};
 UserCurvePoint read_curve_point();
 
 // Records I12: one record IPMFORM, then rows records PMX PMF YMF (depth, p-factor, y-factor),
