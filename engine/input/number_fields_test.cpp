@@ -88,6 +88,14 @@ TEST(ExponentFieldTest, MantissaScaleAndExponent) {
         {12345.0, 10, 3, -1, 'E', " 0.012E+06"},    // -1P: one zero after the point
         {12345.0, 10, 3, 5, 'E', "**********"},     // scale outside the field's digits
         {12345.0, 10, 0, 1, 'E', "    1.E+04"},     // no decimals after the point
+        // The binary value of 1.0635 is 1.06349999999999988987...: below the tie that its
+        // shortest decimal form shows, so the fourth digit stays odd.
+        {1.0635, 10, 3, 1, 'E', " 1.063E+00"},
+        {1000.0, 10, 3, 1, 'E', " 1.000E+03"},   // 2**9 <= 1000: one decade above 512
+        {999.95, 10, 3, 1, 'E', " 1.000E+03"},   // 999.950000000000045...: carries
+        {-8.5e-5, 10, 3, 1, 'E', "-8.500E-05"},  //
+        {1.0e-30, 10, 3, 1, 'E', " 1.000E-30"},  // 10**33 times it needs more than 128 bits
+        {1.0e30, 10, 3, 1, 'E', " 1.000E+30"},   //
     };
     for (const ExponentCase& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -199,6 +207,12 @@ TEST(ListFieldTest, DoublesInTwentyFourColumns) {
         {999999999999999.9, "  9.999999999999999E+014"},
         {-1.5e-300, " -1.500000000000000E-300"},
         {5e-324, "  4.940656458412465E-324"},
+        // 0.7408655322280855 is 0.74086553222808548824...: below the tie at the 16th digit.
+        {0.7408655322280855, "  0.740865532228085     "},
+        // 123456789012345678 is held as 123456789012345680.
+        {123456789012345678.0, "  1.234567890123457E+017"},
+        {1.0e23, "  9.999999999999999E+022"},  // 99999999999999991611392
+        {0.0625, "  6.250000000000000E-002"},  // 2**-4: the form decided by the digits
         {0.0, "  0.000000000000000E+000"},
         {-0.0, "  0.000000000000000E+000"},
         {INF, "                Infinity"},
