@@ -10,68 +10,70 @@
 
 namespace korvan {
 
-// The records that one write has finished. Their strings are kept from write to write and
-// refilled, so that once they have grown to the records' lengths a write allocates nothing (the
-// iteration of the solution writes its monitoring row this way).
-class FinishedRecords {
+// The bytes written to an output and not yet handed to its file: the records ended, each
+// followed by its ending (CR LF in a file), then the record begun and not yet ended. Blanks
+// passed over by nX are held back until something is written after them, so that a record never
+// ends in blanks made by nX alone. The bytes keep their room from write to write, so that once
+// they have grown a write allocates nothing (the iteration of the solution writes its monitoring
+// row this way).
+class RecordBuffer {
   public:
-    void add(const std::string& text) {
-        if (count_ == records_.size()) records_.emplace_back();
-        records_[count_++].assign(text);
+    RecordBuffer() = default;
+    explicit RecordBuffer(std::string_view ending) : ending_(ending) {}
+
+    // Whether a record has been begun and not yet ended.
+    bool open() const { return open_; }
+    // The bytes to append a field of the record begun to, with the held-back blanks written.
+    std::string& text() {
+        open_ = true;
+        if (held_blanks_ > 0) {
+            bytes_.append(static_cast<std::size_t>(held_blanks_), ' ');
+            held_blanks_ = 0;
+        }
+        return bytes_;
     }
-    void clear() { count_ = 0; }
-    std::size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
-    const std::string& operator[](std::size_t i) const { return records_[i]; }
+    void put(std::string_view s) { text().append(s); }
+    void skip(int n) {
+        open_ = true;
+        if (n > 0) held_blanks_ += n;
+    }
+    // The length of the record begun, without held-back blanks.
+    std::size_t open_length() const { return bytes_.size() - open_from_; }
+    // Ends the record begun (an empty one when none was), without its held-back blanks.
+    void end() {
+        bytes_.append(ending_);
+        open_from_ = bytes_.size();
+        held_blanks_ = 0;
+        open_ = false;
+    }
+    // The records ended, with their endings.
+    std::string_view ended() const { return std::string_view(bytes_.data(), open_from_); }
+    void drop_ended() {
+        bytes_.erase(0, open_from_);
+        open_from_ = 0;
+    }
+    // Room for n bytes, so that writes up to them allocate nothing.
+    void reserve(std::size_t n) { bytes_.reserve(n); }
+    void reset() {
+        bytes_.clear();
+        open_from_ = 0;
+        held_blanks_ = 0;
+        open_ = false;
+    }
+    // The records joined by their endings, without the last record's ending unless a record
+    // is still open after it: with the ending "\n", the records of a write as one text.
+    std::string joined() const {
+        if (open_ || bytes_.size() < ending_.size()) return bytes_;
+        return bytes_.substr(0, bytes_.size() - ending_.size());
+    }
 
   private:
-    std::vector<std::string> records_;
-    std::size_t count_ = 0;
+    std::string bytes_;
+    std::size_t open_from_ = 0;
+    int held_blanks_ = 0;
+    bool open_ = false;
+    std::string_view ending_ = "\r\n";
 };
-
-// The record being built for an output channel. Blanks passed over by nX are held back until
-// something is written after them, so that a record never ends in blanks made by nX alone.
-struct OpenRecord {
-    bool open = false;  // a record has been begun and not yet ended
-    std::string text;
-    int held_blanks = 0;
-
-    void put(std::string_view s) {
-        open = true;
-        if (held_blanks > 0) {
-            text.append(static_cast<std::size_t>(held_blanks), ' ');
-            held_blanks = 0;
-        }
-        text.append(s);
-    }
-    void skip(int n) {
-        open = true;
-        if (n > 0) held_blanks += n;
-    }
-    // Ends the record: its text (without held-back blanks) joins the finished records; the text
-    // keeps its room for the next record.
-    void end(FinishedRecords& finished) {
-        finished.add(text);
-        text.clear();
-        held_blanks = 0;
-        open = false;
-    }
-};
-
-// The records of one write as one text, joined by "\n" (without record ends), with the record
-// left open at its end when there is one.
-inline std::string joined_records(const FinishedRecords& finished, const OpenRecord& open) {
-    std::string joined;
-    for (std::size_t i = 0; i < finished.size(); ++i) {
-        if (i > 0) joined.push_back('\n');
-        joined += finished[i];
-    }
-    if (open.open) {
-        if (!finished.empty()) joined.push_back('\n');
-        joined += open.text;
-    }
-    return joined;
-}
 
 enum class ChannelMode { Closed, Input, Output };
 
@@ -83,8 +85,13 @@ struct Channel {
     std::string record;
     std::size_t pos = 0;
     long records = 0;
-    // Output: the record left open by the stay-on-the-line mark.
-    OpenRecord open_record;
+    // Input: the bytes read from the file and not yet taken into records, from in_pos on.
+    std::string in_bytes;
+    std::size_t in_pos = 0;
+    bool in_end = false;  // the file has no more bytes
+    // Output: the records written and not yet handed to the file, and the record left open by
+    // the stay-on-the-line mark.
+    RecordBuffer out;
 };
 
 constexpr int CHANNEL_ROOM = 100;  // channels 0 to 99
@@ -109,9 +116,12 @@ int fetch_record(Channel& c);
 // fatal error 39.
 void need_record(int ch, Channel& c);
 
-// Writes finished records to an output channel, each followed by CR LF. A failed write is fatal
-// error 38.
-void put_records(int ch, Channel& c, const FinishedRecords& records);
+// Hands the records that the writes have ended to the file of an output channel: at once on the
+// standard error stream, otherwise once they fill a block (and when the channel is closed, or the
+// process ends). A failed write is fatal error 38.
+void hand_over(int ch, Channel& c);
+// The same whatever their amount.
+void hand_over_all(int ch, Channel& c);
 
 // True while the process is ending through a fatal error or a stop: failures of the closing
 // writes are then ignored, the exit status being already decided.

@@ -2,6 +2,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -12,6 +13,11 @@
 namespace korvan {
 
 namespace {
+
+// The bytes an input channel takes from its file at a time, and the ended records an output
+// channel holds before it hands them to its file.
+constexpr std::size_t INPUT_BLOCK = std::size_t{1} << 16;
+constexpr std::size_t OUTPUT_BLOCK = std::size_t{1} << 14;
 
 std::array<Channel, CHANNEL_ROOM>& table() {
     static std::array<Channel, CHANNEL_ROOM> channels = [] {
@@ -40,6 +46,14 @@ Channel& channel_to_open(int ch, std::string_view name) {
     Channel& c = table()[static_cast<std::size_t>(ch)];
     c.name = file_name(name);
     return c;
+}
+
+void hand_over_at_exit() {
+    ending_process() = true;
+    for (int ch = 0; ch < CHANNEL_ROOM; ++ch) {
+        Channel& c = table()[static_cast<std::size_t>(ch)];
+        if (c.mode == ChannelMode::Output) hand_over_all(ch, c);
+    }
 }
 
 }  // namespace
@@ -84,6 +98,9 @@ void open_input(int ch, std::string_view name) {
     c.record.clear();
     c.pos = 0;
     c.records = 0;
+    c.in_bytes.clear();
+    c.in_pos = 0;
+    c.in_end = false;
 }
 
 void open_output(int ch, std::string_view name) {
@@ -92,16 +109,20 @@ void open_output(int ch, std::string_view name) {
     if (f == nullptr) fatal_io(ERR_OPEN, ch, std::strerror(errno));
     c.file = f;
     c.mode = ChannelMode::Output;
-    c.open_record = OpenRecord{};
+    c.out.reset();
+    // Room for a block and the records of the write that fills it.
+    c.out.reserve(2 * OUTPUT_BLOCK);
+    // Records still held when the process ends without closing its files reach them.
+    static const bool at_exit = std::atexit(hand_over_at_exit) == 0;
+    (void)at_exit;
 }
 
 void close_channel(int ch) {
     Channel* c = find_channel(ch);
     if (c == nullptr || c->mode == ChannelMode::Closed) return;
-    if (c->mode == ChannelMode::Output && c->open_record.open) {
-        FinishedRecords last;
-        c->open_record.end(last);
-        put_records(ch, *c, last);
+    if (c->mode == ChannelMode::Output) {
+        if (c->out.open()) c->out.end();
+        hand_over_all(ch, *c);
     }
     if (ch == CH_STDERR) {
         std::fflush(stderr);
@@ -137,19 +158,62 @@ long records_read(int ch) {
     return c == nullptr ? 0 : c->records;
 }
 
+namespace {
+
+// The next bytes of an input channel's file into its buffer: false at the end of the file or on
+// a failed read (ferror tells which).
+bool refill(Channel& c) {
+    if (c.in_end) return false;
+    c.in_bytes.resize(INPUT_BLOCK);
+    const std::size_t n = std::fread(c.in_bytes.data(), 1, INPUT_BLOCK, c.file);
+    c.in_bytes.resize(n);
+    c.in_pos = 0;
+    if (n < INPUT_BLOCK) c.in_end = true;
+    return n > 0;
+}
+
+// The next byte of the file without taking it; -1 at the end of the file.
+int peek(Channel& c) {
+    if (c.in_pos == c.in_bytes.size() && !refill(c)) return -1;
+    return static_cast<unsigned char>(c.in_bytes[c.in_pos]);
+}
+
+}  // namespace
+
 int fetch_record(Channel& c) {
     c.record.clear();
     c.pos = 0;
-    int k = std::getc(c.file);
-    if (k == EOF) return std::ferror(c.file) ? ERR_READ : -1;
+    if (peek(c) < 0) return std::ferror(c.file) ? ERR_READ : -1;
     // A last record without its line end still counts as a record. Room is kept for one more
     // character than a record holds, the CR before its LF.
-    while (k != EOF && k != '\n' && c.record.size() <= RECORD_ROOM) {
-        c.record.push_back(static_cast<char>(k));
-        k = std::getc(c.file);
+    bool cut = false;
+    for (;;) {
+        if (c.in_pos == c.in_bytes.size() && !refill(c)) break;
+        const char* start = c.in_bytes.data() + c.in_pos;
+        const std::size_t room = RECORD_ROOM + 1 - c.record.size();
+        const std::size_t available = c.in_bytes.size() - c.in_pos;
+        const std::size_t look = available < room ? available : room;
+        const void* lf = std::memchr(start, '\n', look);
+        if (lf != nullptr) {
+            const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
+            c.record.append(start, n);
+            c.in_pos += n + 1;
+            break;
+        }
+        c.record.append(start, look);
+        c.in_pos += look;
+        if (c.record.size() > RECORD_ROOM) {
+            // The record is full: it ends here only if its line does.
+            const int next = peek(c);
+            if (next == '\n') {
+                ++c.in_pos;
+            } else if (next >= 0) {
+                cut = true;
+            }
+            break;
+        }
     }
     if (std::ferror(c.file)) return ERR_READ;
-    const bool cut = k != EOF && k != '\n';
     if (!cut && !c.record.empty() && c.record.back() == '\r') c.record.pop_back();
     ++c.records;
     return c.record.size() > RECORD_ROOM ? ERR_READ : 0;
@@ -165,19 +229,21 @@ void need_record(int ch, Channel& c) {
     if (status > 0) fatal_io(ERR_READ, ch);
 }
 
-void put_records(int ch, Channel& c, const FinishedRecords& records) {
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const std::string& r = records[i];
-        const bool ok = std::fwrite(r.data(), 1, r.size(), c.file) == r.size() &&
-                        std::fwrite("\r\n", 1, 2, c.file) == 2;
-        if (ok) continue;
-        // A host without a standard error stream loses the text, not the run.
+void hand_over_all(int ch, Channel& c) {
+    const std::string_view bytes = c.out.ended();
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), c.file) != bytes.size()) {
         if (ch == CH_STDERR) {
+            // A host without a standard error stream loses the text, not the run.
             std::clearerr(c.file);
-            return;
+        } else if (!ending_process()) {
+            fatal_io(ERR_WRITE, ch);
         }
-        if (!ending_process()) fatal_io(ERR_WRITE, ch);
     }
+    c.out.drop_ended();
+}
+
+void hand_over(int ch, Channel& c) {
+    if (ch == CH_STDERR || c.out.ended().size() >= OUTPUT_BLOCK) hand_over_all(ch, c);
 }
 
 }  // namespace korvan

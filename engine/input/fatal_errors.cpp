@@ -88,10 +88,9 @@ bool is_read_error(int number) {
 // a line of its own.
 void end_open_error_line() {
     Channel* c = find_channel(CH_STDERR);
-    if (c->open_record.open) {
-        FinishedRecords last;
-        c->open_record.end(last);
-        put_records(CH_STDERR, *c, last);
+    if (c->out.open()) {
+        c->out.end();
+        hand_over_all(CH_STDERR, *c);
     }
 }
 

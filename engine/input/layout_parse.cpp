@@ -1,6 +1,7 @@
 // The parser of layout texts and the process-wide store of parsed layouts.
 #include "engine/input/layout_parse.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -197,10 +198,24 @@ Layout parse_layout(std::string_view text) {
 }
 
 const Layout& parsed_layout(std::string_view text) {
+    // The writers pass their layouts as literals, the same text from the same place on every
+    // write: a slot per address finds the layout by where its text lies, and a comparison of
+    // the text (a layout built in a buffer may change at the same address) confirms it, without
+    // hashing the text. The store by text holds every layout and fills the slots.
+    struct Slot {
+        const char* data = nullptr;
+        const std::string* text = nullptr;
+        const Layout* layout = nullptr;
+    };
+    constexpr std::size_t SLOTS = 512;
+    static Slot slots[SLOTS];
     static std::unordered_map<std::string, Layout, TextHash, std::equal_to<>> store;
-    const auto found = store.find(text);
-    if (found != store.end()) return found->second;
-    return store.emplace(std::string(text), parse_layout(text)).first->second;
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(text.data()) >> 2) % SLOTS];
+    if (slot.data == text.data() && *slot.text == text) return *slot.layout;
+    auto found = store.find(text);
+    if (found == store.end()) found = store.emplace(std::string(text), parse_layout(text)).first;
+    slot = {text.data(), &found->first, &found->second};
+    return found->second;
 }
 
 std::string item_code(const LayoutItem& item) {

@@ -15,14 +15,12 @@ namespace {
 class LayoutRun {
   public:
     LayoutRun(int ch, std::string_view layout_text, std::initializer_list<Value> values,
-              OpenRecord& record, FinishedRecords& finished, std::string& scratch)
+              RecordBuffer& record)
         : ch_(ch),
           text_(layout_text),
           layout_(parsed_layout(layout_text)),
           values_(values),
-          record_(record),
-          finished_(finished),
-          scratch_(scratch) {}
+          record_(record) {}
 
     void run() {
         if (!layout_.error.empty()) {
@@ -39,13 +37,13 @@ class LayoutRun {
                     "layout " + quoted() + " has no item for value " + std::to_string(next_ + 1));
             }
             // Values remain: a new record, from the last top-level group on.
-            record_.end(finished_);
+            record_.end();
             from = layout_.restart;
         }
         if (layout_.stay) {
-            record_.open = true;
+            record_.skip(0);  // the record stays begun
         } else {
-            record_.end(finished_);
+            record_.end();
         }
     }
 
@@ -69,7 +67,7 @@ class LayoutRun {
                 record_.skip(it.count);
                 return true;
             case LayoutKind::EndRecord:
-                for (int n = 0; n < it.count; ++n) record_.end(finished_);
+                for (int n = 0; n < it.count; ++n) record_.end();
                 return true;
             case LayoutKind::Scale:
                 scale_ = it.count;
@@ -96,74 +94,66 @@ class LayoutRun {
                      kinds[static_cast<int>(v.kind())] + " for value " + std::to_string(next_ + 1));
     }
 
+    // The value's field, appended to the record; a value of another kind than its item's is a
+    // failed write.
     void field(const LayoutItem& it, const Value& v) {
-        std::string& out = scratch_;
-        out.clear();
         switch (it.kind) {
             case LayoutKind::Text:
                 if (v.kind() == Value::Kind::Text) {
-                    put_text_field(out, v.as_text(), it.w);
+                    put_text_field(record_.text(), v.as_text(), it.w);
                 } else if (v.kind() == Value::Kind::Real) {
                     // A double written as text gives its eight bytes as characters.
                     char bytes[sizeof(double)];
                     const double x = v.as_real();
                     std::memcpy(bytes, &x, sizeof bytes);
-                    put_text_field(out, std::string_view(bytes, sizeof bytes), it.w);
+                    put_text_field(record_.text(), std::string_view(bytes, sizeof bytes), it.w);
                 } else {
                     mismatch(it, v);
                 }
                 break;
             case LayoutKind::Integer:
                 if (v.kind() != Value::Kind::Int) mismatch(it, v);
-                put_integer_field(out, v.as_int(), it.w, it.d);
+                put_integer_field(record_.text(), v.as_int(), it.w, it.d);
                 break;
             case LayoutKind::Fixed:
                 if (v.kind() != Value::Kind::Real) mismatch(it, v);
-                put_fixed_field(out, v.as_real(), it.w, it.d);
+                put_fixed_field(record_.text(), v.as_real(), it.w, it.d);
                 break;
             case LayoutKind::Exponent:
                 if (v.kind() != Value::Kind::Real) mismatch(it, v);
-                put_exponent_field(out, v.as_real(), it.w, it.d, scale_, it.letter);
+                put_exponent_field(record_.text(), v.as_real(), it.w, it.d, scale_, it.letter);
                 break;
             case LayoutKind::Logical:
                 if (v.kind() != Value::Kind::Logical) mismatch(it, v);
-                put_logical_field(out, v.as_logical(), it.w);
+                put_logical_field(record_.text(), v.as_logical(), it.w);
                 break;
             default:
+                record_.text();
                 break;
         }
-        record_.put(out);
     }
 
     int ch_;
     std::string_view text_;
     const Layout& layout_;
     std::initializer_list<Value> values_;
-    OpenRecord& record_;
-    FinishedRecords& finished_;
+    RecordBuffer& record_;
     std::size_t next_ = 0;
     int scale_ = 0;
-    std::string& scratch_;  // the field being formatted
 };
 
 }  // namespace
 
 void write_fmt(int ch, std::string_view layout, std::initializer_list<Value> values) {
     Channel& c = output_channel(ch);
-    // Kept from write to write: a write of records no longer than earlier ones allocates nothing.
-    static FinishedRecords finished;
-    static std::string scratch;
-    finished.clear();
-    LayoutRun(ch, layout, values, c.open_record, finished, scratch).run();
-    put_records(ch, c, finished);
+    LayoutRun(ch, layout, values, c.out).run();
+    hand_over(ch, c);
 }
 
 std::string format_records(std::string_view layout, std::initializer_list<Value> values) {
-    OpenRecord record;
-    FinishedRecords finished;
-    std::string scratch;
-    LayoutRun(-1, layout, values, record, finished, scratch).run();
-    return joined_records(finished, record);
+    RecordBuffer record("\n");
+    LayoutRun(-1, layout, values, record).run();
+    return record.joined();
 }
 
 }  // namespace korvan

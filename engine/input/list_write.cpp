@@ -12,6 +12,21 @@ namespace {
 
 constexpr std::size_t LIST_RECORD_LIMIT = 80;  // a field that would pass it starts a new record
 
+// The columns of a value's field.
+std::size_t field_width(const Value& v) {
+    switch (v.kind()) {
+        case Value::Kind::Int:
+            return 12;
+        case Value::Kind::Real:
+            return 24;
+        case Value::Kind::Text:
+            return v.as_text().size();
+        case Value::Kind::Logical:
+            return 1;
+    }
+    return 0;
+}
+
 void list_field(std::string& out, const Value& v) {
     switch (v.kind()) {
         case Value::Kind::Int:
@@ -31,48 +46,41 @@ void list_field(std::string& out, const Value& v) {
 
 // The records of one free-format write. A record left open by an earlier fixed-layout write is
 // continued; with no values it is only ended (an empty record when none was open).
-void list_records(OpenRecord& record, FinishedRecords& finished,
-                  std::initializer_list<Value> values) {
+void list_records(RecordBuffer& record, std::initializer_list<Value> values) {
     if (values.size() != 0) {
         record.put(" ");
-        std::string field;
         bool has_field = false;
         for (const Value& v : values) {
-            field.clear();
-            list_field(field, v);
-            if (has_field && record.text.size() + field.size() > LIST_RECORD_LIMIT) {
-                record.end(finished);
+            if (has_field && record.open_length() + field_width(v) > LIST_RECORD_LIMIT) {
+                record.end();
                 record.put(" ");
             }
-            record.put(field);
+            list_field(record.text(), v);
             has_field = true;
         }
     }
-    record.end(finished);
+    record.end();
 }
 
 }  // namespace
 
 void write_list(int ch, std::initializer_list<Value> values) {
     Channel& c = output_channel(ch);
-    FinishedRecords finished;
-    list_records(c.open_record, finished, values);
-    put_records(ch, c, finished);
+    list_records(c.out, values);
+    hand_over(ch, c);
 }
 
 std::string list_record(std::initializer_list<Value> values) {
-    OpenRecord record;
-    FinishedRecords finished;
-    list_records(record, finished, values);
-    return joined_records(finished, record);
+    RecordBuffer record("\n");
+    list_records(record, values);
+    return record.joined();
 }
 
 void end_line_with_blank(int ch) {
     Channel& c = output_channel(ch);
-    FinishedRecords finished;
-    c.open_record.put(" ");
-    c.open_record.end(finished);
-    put_records(ch, c, finished);
+    c.out.put(" ");
+    c.out.end();
+    hand_over(ch, c);
 }
 
 }  // namespace korvan
