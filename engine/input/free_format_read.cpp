@@ -60,7 +60,7 @@ std::string quoted_text(int ch, Channel& c) {
 }
 
 // The value of one item, or the fatal error of its kind.
-void store(int ch, const ReadItem& item, std::size_t item_number, const std::string& value,
+void store(int ch, const ReadItem& item, std::size_t item_number, std::string_view value,
            bool quoted) {
     const char* kind = "";
     int status = 0;
@@ -132,14 +132,18 @@ void read_items(int ch, std::initializer_list<ReadItem> items) {
             }
         }
 
-        std::string value;
+        // An unquoted value is taken where it stands in the record; a quoted one is copied, its
+        // doubled quotes made single (and it may go on in the next record).
+        std::string quoted_copy;
+        std::string_view value;
         const bool quoted = is_quote(c.record[c.pos]);
         if (quoted) {
-            value = quoted_text(ch, c);
+            quoted_copy = quoted_text(ch, c);
+            value = quoted_copy;
         } else {
             const std::size_t start = c.pos;
             while (c.pos < c.record.size() && !ends_value(c.record[c.pos])) ++c.pos;
-            value = c.record.substr(start, c.pos - start);
+            value = std::string_view(c.record).substr(start, c.pos - start);
         }
         for (long r = 0; r < repeat && item != last; ++r, ++item) {
             store(ch, *item, static_cast<std::size_t>(item - items.begin()) + 1, value, quoted);

@@ -2,6 +2,7 @@
 #include "engine/input/value_scan.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -31,30 +32,15 @@ long leading_order(std::string_view digits, long before_point, long exp10) {
     return before_point - first - 1 + exp10;
 }
 
-}  // namespace
+// The powers of ten that a double holds exactly.
+constexpr double EXACT_POWERS[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr long LARGEST_EXACT_POWER = 22;
+constexpr std::uint64_t LARGEST_EXACT_MANTISSA = std::uint64_t{1} << 53;
 
-int scan_integer(std::string_view text, int& v) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t first_digit = i;
-    while (i < text.size() && is_digit(text[i])) ++i;
-    if (i == first_digit || i != text.size()) {
-        double real = 0.0;
-        return scan_real(text, real) == 0 ? ERR_CONVERSION : ERR_SYNTAX;
-    }
-    // from_chars takes a minus sign but no plus sign.
-    std::string_view number = text[0] == '+' ? text.substr(1) : text;
-    long long wide = 0;
-    const auto r = std::from_chars(number.data(), number.data() + number.size(), wide);
-    if (r.ec != std::errc() || wide < std::numeric_limits<int>::min() ||
-        wide > std::numeric_limits<int>::max()) {
-        return ERR_CONVERSION;
-    }
-    v = static_cast<int>(wide);
-    return 0;
-}
-
-int scan_real(std::string_view text, double& v) {
+// The value of a real by from_chars, the text rewritten into its form.
+int scan_real_rewritten(std::string_view text, double& v) {
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -132,6 +118,92 @@ int scan_real(std::string_view text, double& v) {
     }
     if (r.ec != std::errc() || r.ptr != number.data() + number.size()) return ERR_SYNTAX;
     v = value;
+    return 0;
+}
+
+}  // namespace
+
+int scan_integer(std::string_view text, int& v) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t first_digit = i;
+    while (i < text.size() && is_digit(text[i])) ++i;
+    if (i == first_digit || i != text.size()) {
+        double real = 0.0;
+        return scan_real(text, real) == 0 ? ERR_CONVERSION : ERR_SYNTAX;
+    }
+    // from_chars takes a minus sign but no plus sign.
+    std::string_view number = text[0] == '+' ? text.substr(1) : text;
+    long long wide = 0;
+    const auto r = std::from_chars(number.data(), number.data() + number.size(), wide);
+    if (r.ec != std::errc() || wide < std::numeric_limits<int>::min() ||
+        wide > std::numeric_limits<int>::max()) {
+        return ERR_CONVERSION;
+    }
+    v = static_cast<int>(wide);
+    return 0;
+}
+
+int scan_real(std::string_view text, double& v) {
+    // Most input values have few digits and a small exponent: as an integer mantissa times an
+    // exact power of ten, one multiplication or division rounds them correctly. Any other text,
+    // and every malformed one, goes to the rewriting.
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::uint64_t mantissa = 0;
+    int significant = 0;  // digits in the mantissa, from the first that is not 0
+    long scale = 0;       // the power of ten of the mantissa's last digit
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!is_digit(c)) break;
+        digits = true;
+        if (point) --scale;
+        if (mantissa == 0 && c == '0') continue;
+        if (++significant > 19) return scan_real_rewritten(text, v);
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (!digits) return scan_real_rewritten(text, v);
+    if (i < text.size()) {
+        const char letter = upper(text[i]);
+        if (letter == 'E' || letter == 'D' || letter == 'Q') {
+            ++i;
+        } else if (text[i] != '+' && text[i] != '-') {
+            return scan_real_rewritten(text, v);
+        }
+        bool exp_negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            exp_negative = text[i] == '-';
+            ++i;
+        }
+        long exp10 = 0;
+        const std::size_t first_exp_digit = i;
+        for (; i < text.size() && is_digit(text[i]) && i - first_exp_digit < 4; ++i) {
+            exp10 = exp10 * 10 + (text[i] - '0');
+        }
+        if (i == first_exp_digit || i != text.size()) return scan_real_rewritten(text, v);
+        scale += exp_negative ? -exp10 : exp10;
+    }
+    if (mantissa > LARGEST_EXACT_MANTISSA) return scan_real_rewritten(text, v);
+    if (mantissa == 0) {
+        v = negative ? -0.0 : 0.0;
+        return 0;
+    }
+    if (scale < -LARGEST_EXACT_POWER || scale > LARGEST_EXACT_POWER) {
+        return scan_real_rewritten(text, v);
+    }
+    const double m = static_cast<double>(mantissa);
+    const double r = scale >= 0 ? m * EXACT_POWERS[scale] : m / EXACT_POWERS[-scale];
+    v = negative ? -r : r;
     return 0;
 }
 

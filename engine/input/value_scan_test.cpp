@@ -63,17 +63,38 @@ TEST(ScanRealTest, NumbersExponentsAndWords) {
     };
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {"1.5E3", 1500.0},   {"1.5e3", 1500.0},
-        {"1.5D3", 1500.0},   {"1.5d3", 1500.0},
-        {"1.5Q3", 1500.0},   {"1.5+3", 1500.0},
-        {"1.5-3", 0.0015},   {"1.5E-3", 0.0015},
-        {"1.5E+03", 1500.0}, {"-.5", -0.5},
-        {"5.", 5.0},         {"+7", 7.0},
-        {"12", 12.0},        {"0.1", 0.1},
-        {"2.675", 2.675},    {"4.9e-324", 5e-324},
-        {"INF", inf},        {"inf", inf},
-        {"Infinity", inf},   {"-INFINITY", -inf},
-        {"1e-400", 0.0},     {"1.7976931348623157E308", 1.7976931348623157e308},
+        {"1.5E3", 1500.0},
+        {"1.5e3", 1500.0},
+        {"1.5D3", 1500.0},
+        {"1.5d3", 1500.0},
+        {"1.5Q3", 1500.0},
+        {"1.5+3", 1500.0},
+        {"1.5-3", 0.0015},
+        {"1.5E-3", 0.0015},
+        {"1.5E+03", 1500.0},
+        {"-.5", -0.5},
+        {"5.", 5.0},
+        {"+7", 7.0},
+        {"12", 12.0},
+        {"0.1", 0.1},
+        {"2.675", 2.675},
+        {"4.9e-324", 5e-324},
+        {"INF", inf},
+        {"inf", inf},
+        {"Infinity", inf},
+        {"-INFINITY", -inf},
+        {"1e-400", 0.0},
+        {"1.7976931348623157E308", 1.7976931348623157e308},
+        // About the largest exact power of ten and the largest exact mantissa, where one
+        // multiplication or division no longer rounds correctly on its own.
+        {"1e22", 1e22},
+        {"1e23", 1e23},
+        {"3.0e-22", 3.0e-22},
+        {"3.0e-23", 3.0e-23},
+        {"9007199254740993", 9007199254740992.0},  // a tie: to the even mantissa
+        {"123456789.123456789", 123456789.123456789},
+        {"0.3", 0.3},
+        {"-2.7D0", -2.7},
     };
     for (const Case& c : cases) {
         double v = -99.0;
@@ -84,6 +105,9 @@ TEST(ScanRealTest, NumbersExponentsAndWords) {
     EXPECT_EQ(scan_real("NaN", v), 0);
     EXPECT_TRUE(std::isnan(v));
     EXPECT_EQ(scan_real("-1e-400", v), 0);
+    EXPECT_EQ(v, 0.0);
+    EXPECT_TRUE(std::signbit(v));
+    EXPECT_EQ(scan_real("-0.00", v), 0);
     EXPECT_EQ(v, 0.0);
     EXPECT_TRUE(std::signbit(v));
 }
