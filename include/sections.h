@@ -72,12 +72,16 @@ struct SectionTables {
     double SECPROP[MAX_CROSS_SECTIONS + 1][40 + 1] = {};
     int NLSECI[MAX_CROSS_SECTIONS + 1][36 + 1] = {};
     double NLSECR[MAX_CROSS_SECTIONS + 1][40 + 1] = {};
+    // The element and value lists below (a megabyte) carry no initializer: the names make the
+    // area's start a constructor that runs as the engine is loaded, which would otherwise write
+    // all their zeros. They are zero all the same, in the area (static storage) and in every
+    // value-initialized copy (SectionTables{}, std::make_unique<SectionTables>()).
     // Five values per bar and per strand: [section][value 1..5][element k].
-    double REBARS[MAX_CROSS_SECTIONS + 1][5 + 1][MAX_SECTION_ITEMS + 1] = {};
-    double STRANDS[MAX_CROSS_SECTIONS + 1][5 + 1][MAX_SECTION_ITEMS + 1] = {};
+    double REBARS[MAX_CROSS_SECTIONS + 1][5 + 1][MAX_SECTION_ITEMS + 1];
+    double STRANDS[MAX_CROSS_SECTIONS + 1][5 + 1][MAX_SECTION_ITEMS + 1];
     // Two lists of single values of a nonlinear section, stored and not used.
-    double NLVALS1[MAX_CROSS_SECTIONS + 1][MAX_SECTION_ITEMS + 1] = {};
-    double NLVALS2[MAX_CROSS_SECTIONS + 1][MAX_SECTION_ITEMS + 1] = {};
+    double NLVALS1[MAX_CROSS_SECTIONS + 1][MAX_SECTION_ITEMS + 1];
+    double NLVALS2[MAX_CROSS_SECTIONS + 1][MAX_SECTION_ITEMS + 1];
     FixedText<80> SECNAME[MAX_CROSS_SECTIONS + 1];
     FixedText<80> SHAPENAME[MAX_CROSS_SECTIONS + 1];
     FixedText<80> STEELNAME[MAX_CROSS_SECTIONS + 1];
