@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,39 +24,48 @@ class RecordBuffer {
 
     // Whether a record has been begun and not yet ended.
     bool open() const { return open_; }
-    // The bytes to append a field of the record begun to, with the held-back blanks written.
-    std::string& text() {
+    // Room for a field of n bytes at the end of the record begun, after the held-back blanks:
+    // the field is written there.
+    char* field(std::size_t n) {
         open_ = true;
-        if (held_blanks_ > 0) {
-            bytes_.append(static_cast<std::size_t>(held_blanks_), ' ');
-            held_blanks_ = 0;
-        }
-        return bytes_;
+        const std::size_t blanks = static_cast<std::size_t>(held_blanks_);
+        held_blanks_ = 0;
+        char* p = grow(blanks + n);
+        if (blanks > 0) std::memset(p, ' ', blanks);
+        return p + blanks;
     }
-    void put(std::string_view s) { text().append(s); }
+    void put(std::string_view s) {
+        char* p = field(s.size());
+        if (!s.empty()) std::memcpy(p, s.data(), s.size());
+    }
     void skip(int n) {
         open_ = true;
         if (n > 0) held_blanks_ += n;
     }
     // The length of the record begun, without held-back blanks.
-    std::size_t open_length() const { return bytes_.size() - open_from_; }
+    std::size_t open_length() const { return size_ - open_from_; }
     // Ends the record begun (an empty one when none was), without its held-back blanks.
     void end() {
-        bytes_.append(ending_);
-        open_from_ = bytes_.size();
+        char* p = grow(ending_.size());
+        std::memcpy(p, ending_.data(), ending_.size());
+        open_from_ = size_;
         held_blanks_ = 0;
         open_ = false;
     }
     // The records ended, with their endings.
     std::string_view ended() const { return std::string_view(bytes_.data(), open_from_); }
     void drop_ended() {
-        bytes_.erase(0, open_from_);
+        const std::size_t rest = size_ - open_from_;
+        if (rest > 0) std::memmove(bytes_.data(), bytes_.data() + open_from_, rest);
+        size_ = rest;
         open_from_ = 0;
     }
     // Room for n bytes, so that writes up to them allocate nothing.
-    void reserve(std::size_t n) { bytes_.reserve(n); }
+    void reserve(std::size_t n) {
+        if (bytes_.size() < n) bytes_.resize(n);
+    }
     void reset() {
-        bytes_.clear();
+        size_ = 0;
         open_from_ = 0;
         held_blanks_ = 0;
         open_ = false;
@@ -63,12 +73,22 @@ class RecordBuffer {
     // The records joined by their endings, without the last record's ending unless a record
     // is still open after it: with the ending "\n", the records of a write as one text.
     std::string joined() const {
-        if (open_ || bytes_.size() < ending_.size()) return bytes_;
-        return bytes_.substr(0, bytes_.size() - ending_.size());
+        std::size_t n = size_;
+        if (!open_ && n >= ending_.size()) n -= ending_.size();
+        return std::string(bytes_.data(), n);
     }
 
   private:
-    std::string bytes_;
+    // n more bytes at the end; the storage grows (and keeps its room) when it must.
+    char* grow(std::size_t n) {
+        if (size_ + n > bytes_.size()) bytes_.resize(2 * (size_ + n));
+        char* p = bytes_.data() + size_;
+        size_ += n;
+        return p;
+    }
+
+    std::string bytes_;  // the storage; its first size_ bytes are written
+    std::size_t size_ = 0;
     std::size_t open_from_ = 0;
     int held_blanks_ = 0;
     bool open_ = false;

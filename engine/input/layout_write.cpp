@@ -94,41 +94,46 @@ class LayoutRun {
                      kinds[static_cast<int>(v.kind())] + " for value " + std::to_string(next_ + 1));
     }
 
-    // The value's field, appended to the record; a value of another kind than its item's is a
+    // Room for a field of w columns in the record (none for w <= 0).
+    char* room(int w) { return record_.field(w > 0 ? static_cast<std::size_t>(w) : 0); }
+
+    // The value's field, written in the record; a value of another kind than its item's is a
     // failed write.
     void field(const LayoutItem& it, const Value& v) {
         switch (it.kind) {
             case LayoutKind::Text:
                 if (v.kind() == Value::Kind::Text) {
-                    put_text_field(record_.text(), v.as_text(), it.w);
+                    const std::string_view t = v.as_text();
+                    text_field(room(it.w < 0 ? static_cast<int>(t.size()) : it.w), t, it.w);
                 } else if (v.kind() == Value::Kind::Real) {
                     // A double written as text gives its eight bytes as characters.
                     char bytes[sizeof(double)];
                     const double x = v.as_real();
                     std::memcpy(bytes, &x, sizeof bytes);
-                    put_text_field(record_.text(), std::string_view(bytes, sizeof bytes), it.w);
+                    const std::string_view t(bytes, sizeof bytes);
+                    text_field(room(it.w < 0 ? static_cast<int>(t.size()) : it.w), t, it.w);
                 } else {
                     mismatch(it, v);
                 }
                 break;
             case LayoutKind::Integer:
                 if (v.kind() != Value::Kind::Int) mismatch(it, v);
-                put_integer_field(record_.text(), v.as_int(), it.w, it.d);
+                integer_field(room(it.w), v.as_int(), it.w, it.d);
                 break;
             case LayoutKind::Fixed:
                 if (v.kind() != Value::Kind::Real) mismatch(it, v);
-                put_fixed_field(record_.text(), v.as_real(), it.w, it.d);
+                fixed_field(room(it.w), v.as_real(), it.w, it.d);
                 break;
             case LayoutKind::Exponent:
                 if (v.kind() != Value::Kind::Real) mismatch(it, v);
-                put_exponent_field(record_.text(), v.as_real(), it.w, it.d, scale_, it.letter);
+                exponent_field(room(it.w), v.as_real(), it.w, it.d, scale_, it.letter);
                 break;
             case LayoutKind::Logical:
                 if (v.kind() != Value::Kind::Logical) mismatch(it, v);
-                put_logical_field(record_.text(), v.as_logical(), it.w);
+                logical_field(room(it.w), v.as_logical(), it.w);
                 break;
             default:
-                record_.text();
+                room(0);
                 break;
         }
     }

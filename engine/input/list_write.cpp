@@ -1,4 +1,5 @@
 // The free-format write: one blank, then the values end to end in their fields.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,9 @@ constexpr std::size_t LIST_RECORD_LIMIT = 80;  // a field that would pass it sta
 std::size_t field_width(const Value& v) {
     switch (v.kind()) {
         case Value::Kind::Int:
-            return 12;
+            return LIST_INTEGER_WIDTH;
         case Value::Kind::Real:
-            return 24;
+            return LIST_REAL_WIDTH;
         case Value::Kind::Text:
             return v.as_text().size();
         case Value::Kind::Logical:
@@ -27,19 +28,22 @@ std::size_t field_width(const Value& v) {
     return 0;
 }
 
-void list_field(std::string& out, const Value& v) {
+// The value's field, at p.
+void list_field(char* p, const Value& v) {
     switch (v.kind()) {
         case Value::Kind::Int:
-            put_list_integer(out, v.as_int());
+            list_integer_field(p, v.as_int());
             break;
         case Value::Kind::Real:
-            put_list_real(out, v.as_real());
+            list_real_field(p, v.as_real());
             break;
-        case Value::Kind::Text:
-            out.append(v.as_text());
+        case Value::Kind::Text: {
+            const std::string_view t = v.as_text();
+            if (!t.empty()) std::memcpy(p, t.data(), t.size());
             break;
+        }
         case Value::Kind::Logical:
-            out.push_back(v.as_logical() ? 'T' : 'F');
+            *p = v.as_logical() ? 'T' : 'F';
             break;
     }
 }
@@ -51,11 +55,12 @@ void list_records(RecordBuffer& record, std::initializer_list<Value> values) {
         record.put(" ");
         bool has_field = false;
         for (const Value& v : values) {
-            if (has_field && record.open_length() + field_width(v) > LIST_RECORD_LIMIT) {
+            const std::size_t width = field_width(v);
+            if (has_field && record.open_length() + width > LIST_RECORD_LIMIT) {
                 record.end();
                 record.put(" ");
             }
-            list_field(record.text(), v);
+            list_field(record.field(width), v);
             has_field = true;
         }
     }

@@ -45,7 +45,39 @@ struct Scaled {
     Wide whole = 0;
     int rest = 0;  // below a half -1, exactly a half 0, above a half 1; 2 for no rest at all
 };
+// The rest r of a division by b, against a half.
+int rest_against_half(Wide r, Wide b) {
+    if (r == 0) return 2;
+    const Wide other = b - r;  // 2r compared with b, without overflow
+    return r < other ? -1 : (r == other ? 0 : 1);
+}
+
+// 10**j for j = 0..19 in 64 bits.
+constexpr std::uint64_t pow10_64(int j) {
+    return static_cast<std::uint64_t>(POW10.p[j]);
+}
+constexpr int POWERS_64 = 20;
+
 bool scale(std::uint64_t m, int q, int k, Scaled& out) {
+    // The values of a report: a fraction m / 2**s with s > 0. Scaled up by 10**k (k up to 22)
+    // the product has at most 127 bits and the division is a shift; scaled down, 10**-k * 2**s
+    // stays below m, which fits 64 bits, whenever the quotient has a digit.
+    if (q < 0) {
+        const int s = -q;
+        if (k >= 0 && k <= 22 && s < 128) {
+            const Wide a = static_cast<Wide>(m) * POW10.p[k];
+            out.whole = a >> s;
+            out.rest = rest_against_half(a - (out.whole << s), Wide{1} << s);
+            return true;
+        }
+        if (k < 0 && -k < POWERS_64 && s < 64 && (pow10_64(-k) >> (63 - s)) == 0) {
+            const std::uint64_t b = pow10_64(-k) << s;
+            const std::uint64_t whole = m / b;
+            out.whole = whole;
+            out.rest = rest_against_half(m - whole * b, b);
+            return true;
+        }
+    }
     Wide a = m;
     Wide b = 1;
     if (k >= 0) {
@@ -62,22 +94,8 @@ bool scale(std::uint64_t m, int q, int k, Scaled& out) {
         if (bit_length(b) - q > 127) return false;
         b <<= -q;
     }
-    Wide r = 0;
-    if (k >= 0) {
-        // b is a power of two.
-        const int s = -q > 0 ? -q : 0;
-        out.whole = a >> s;
-        r = a - (out.whole << s);
-    } else {
-        out.whole = a / b;
-        r = a - out.whole * b;
-    }
-    if (r == 0) {
-        out.rest = 2;
-    } else {
-        const Wide other = b - r;  // 2r compared with b, without overflow
-        out.rest = r < other ? -1 : (r == other ? 0 : 1);
-    }
+    out.whole = a / b;
+    out.rest = rest_against_half(a - out.whole * b, b);
     return true;
 }
 
@@ -112,17 +130,93 @@ bool exact_digits(double a, int n, std::uint64_t& digits, int& exponent) {
     return true;
 }
 
+// "00" to "99".
+struct DigitPairs {
+    char c[200] = {};
+    constexpr DigitPairs() {
+        for (int i = 0; i < 100; ++i) {
+            c[2 * i] = static_cast<char>('0' + i / 10);
+            c[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr DigitPairs PAIRS;
+
+// v (below 10**n, n <= 9) as exactly n digits at p, two at a time.
+void put_pairs_32(char* p, std::uint32_t v, int n) {
+    char* q = p + n;
+    for (; n >= 2; n -= 2) {
+        q -= 2;
+        std::memcpy(q, PAIRS.c + 2 * (v % 100), 2);
+        v /= 100;
+    }
+    if (n == 1) *--q = static_cast<char>('0' + v);
+}
+
+// v (below 10**n, n <= 18) as exactly n digits at p: the last eight and the ones before them
+// each in 32 bits.
+void put_pairs(char* p, std::uint64_t v, int n) {
+    if (n <= 9) {
+        put_pairs_32(p, static_cast<std::uint32_t>(v), n);
+        return;
+    }
+    constexpr std::uint64_t EIGHT = 100000000;
+    put_pairs_32(p, static_cast<std::uint32_t>(v / EIGHT), n - 8);
+    put_pairs_32(p + n - 8, static_cast<std::uint32_t>(v % EIGHT), 8);
+}
+
+// The powers of ten that a double holds exactly.
+constexpr double EXACT_POW10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int LARGEST_EXACT_POW10 = 22;
+// The most digits for which the arithmetic of doubles decides the rounding.
+constexpr int MAX_DOUBLE_DIGITS = 9;
+
+// The n significant digits (n <= 9) of a normal a > 0 in the arithmetic of doubles: a times (or
+// over) an exact power of ten is one rounding, at most 10**n * 2**-53, away from the exact
+// value, so its nearest integer is the exact value's unless it lies within 10**n * 2**-52 of a
+// half. False then, and when the power is beyond the exact ones.
+bool digits_in_double(double a, int n, std::uint64_t& digits, int& exponent) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased == 0) return false;
+    // floor(b * log10(2)) (exact for |b| up to 1650), the decimal exponent or one less.
+    int e = ((biased - 1023) * 78913) >> 18;
+    int k = n - 1 - e;
+    auto scaled = [a](int p) { return p >= 0 ? a * EXACT_POW10[p] : a / EXACT_POW10[-p]; };
+    if (k > LARGEST_EXACT_POW10 || k < -LARGEST_EXACT_POW10 + 1) return false;
+    double y = scaled(k);
+    if (y >= EXACT_POW10[n]) {
+        ++e;
+        --k;
+        y = scaled(k);
+    }
+    const auto whole = static_cast<std::uint64_t>(y);
+    const double rest = y - static_cast<double>(whole);  // exact
+    const double margin = EXACT_POW10[n] * 0x1p-52;
+    if (std::fabs(rest - 0.5) <= margin) return false;
+    std::uint64_t d = whole + (rest > 0.5 ? 1 : 0);
+    if (d == pow10_64(n)) {
+        d = pow10_64(n - 1);
+        ++e;
+    }
+    if (d < pow10_64(n - 1)) return false;
+    digits = d;
+    exponent = e;
+    return true;
+}
+
 // The n significant digits (n >= 1) of a finite nonzero x, without its sign, into digits[0..n),
 // and the decimal exponent of the first: |x| ~ d1.d2d3... * 10**exponent.
 int significant_digits(double x, int n, char* digits) {
     const double a = std::fabs(x);
     std::uint64_t v = 0;
     int exponent = 0;
-    if (n <= MAX_EXACT_DIGITS && exact_digits(a, n, v, exponent)) {
-        for (int i = n - 1; i >= 0; --i) {
-            digits[i] = static_cast<char>('0' + v % 10);
-            v /= 10;
-        }
+    if ((n <= MAX_DOUBLE_DIGITS && digits_in_double(a, n, v, exponent)) ||
+        (n <= MAX_EXACT_DIGITS && exact_digits(a, n, v, exponent))) {
+        put_pairs(digits, v, n);
         return exponent;
     }
     // d.ddd...e+XXX: at most 4 characters beyond the digits, the exponent at most 3 digits.
@@ -140,7 +234,6 @@ int significant_digits(double x, int n, char* digits) {
     return negative ? -exponent : exponent;
 }
 
-// Whether a text of digits (and a point) holds a digit other than 0.
 // floor(log2 |x|) of a finite nonzero x; below the normal range, a number below -1022.
 int binary_exponent(double x) {
     std::uint64_t bits = 0;
@@ -149,6 +242,7 @@ int binary_exponent(double x) {
     return biased == 0 ? -1023 : biased - 1023;
 }
 
+// Whether a text of digits (and a point) holds a digit other than 0.
 bool has_nonzero_digit(const char* text, int n) {
     for (int i = 0; i < n; ++i) {
         if (text[i] >= '1' && text[i] <= '9') return true;
@@ -156,78 +250,75 @@ bool has_nonzero_digit(const char* text, int n) {
     return false;
 }
 
-void put_stars(std::string& out, int w) {
-    if (w > 0) out.append(static_cast<std::size_t>(w), '*');
+void fill(char* p, int n, char c) {
+    if (n > 0) std::memset(p, c, static_cast<std::size_t>(n));
 }
 
-// The text right-justified in w columns, or w asterisks when it is longer.
-void put_right(std::string& out, std::string_view text, int w) {
-    if (w <= 0) return;
-    const std::size_t width = static_cast<std::size_t>(w);
-    if (text.size() > width) {
-        put_stars(out, w);
+// The text right-justified in w columns at p, or w asterisks when it is longer.
+void right_justified(char* p, std::string_view text, int w) {
+    const auto n = static_cast<int>(text.size());
+    if (n > w) {
+        fill(p, w, '*');
         return;
     }
-    out.append(width - text.size(), ' ');
-    out.append(text);
+    fill(p, w - n, ' ');
+    if (n > 0) std::memcpy(p + (w - n), text.data(), text.size());
 }
 
 // Infinity and NaN in a real field; false for a finite value.
-bool put_special(std::string& out, double x, int w) {
+bool special_field(char* p, double x, int w) {
+    if (std::isfinite(x)) return false;
     if (std::isnan(x)) {
-        put_right(out, "NaN", w);
+        right_justified(p, "NaN", w);
         return true;
     }
-    if (!std::isinf(x)) return false;
     const std::string_view long_form = x < 0 ? "-Infinity" : "Infinity";
     const std::string_view short_form = x < 0 ? "-Inf" : "Inf";
-    put_right(out, static_cast<std::size_t>(w) >= long_form.size() ? long_form : short_form, w);
+    right_justified(p, w >= static_cast<int>(long_form.size()) ? long_form : short_form, w);
     return true;
 }
 
-// A magnitude as decimal digits, at least `width` of them with leading zeros, at p; returns the
-// end.
-char* put_digits(char* p, unsigned magnitude, int width) {
-    char buf[16];
-    int n = 0;
-    do {
-        buf[n++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    for (int i = n; i < width; ++i) *p++ = '0';
-    while (n > 0) *p++ = buf[--n];
-    return p;
+// Room at the end of a string for a field of w columns; the field is written there.
+char* field_room(std::string& out, int w) {
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(w));
+    return out.data() + at;
 }
 
 }  // namespace
 
-void put_integer_field(std::string& out, int v, int w, int m) {
+void integer_field(char* p, int v, int w, int m) {
     if (w <= 0) return;
     const long long wide = v;
     unsigned long long magnitude = static_cast<unsigned long long>(wide < 0 ? -wide : wide);
-    // The digits from the right, then leading zeros up to m, then the sign.
-    char buf[80];
-    char* const end = buf + sizeof buf;
-    char* p = end;
-    if (!(m == 0 && v == 0)) {
-        do {
-            *--p = static_cast<char>('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
+    // The digits from the right, then leading zeros up to m, then the sign, then blanks.
+    const int digits = (m == 0 && v == 0) ? 0 : [&] {
+        int n = 1;
+        for (unsigned long long t = magnitude; t >= 10; t /= 10) ++n;
+        return n;
+    }();
+    const int shown = m > digits ? m : digits;
+    const int need = shown + (v < 0 ? 1 : 0);
+    if (need > w) {
+        fill(p, w, '*');
+        return;
     }
-    const int room = static_cast<int>(sizeof buf) - 1;
-    const int digits_wanted = m < room ? m : room;
-    while (end - p < digits_wanted) *--p = '0';
-    if (v < 0) *--p = '-';
-    put_right(out, std::string_view(p, static_cast<std::size_t>(end - p)), w);
+    char* q = p + w;
+    for (int i = 0; i < digits; ++i) {
+        *--q = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    for (int i = digits; i < shown; ++i) *--q = '0';
+    if (v < 0) *--q = '-';
+    fill(p, static_cast<int>(q - p), ' ');
 }
 
-void put_fixed_field(std::string& out, double x, int w, int d) {
-    if (w <= 0 || put_special(out, x, w)) return;
+void fixed_field(char* p, double x, int w, int d) {
+    if (w <= 0 || special_field(p, x, w)) return;
     char buf[512];
     const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, d);
     if (r.ec != std::errc()) {
-        put_stars(out, w);
+        fill(p, w, '*');
         return;
     }
     const char* s = buf;
@@ -237,116 +328,116 @@ void put_fixed_field(std::string& out, double x, int w, int d) {
     negative = negative && has_nonzero_digit(s, static_cast<int>(e - s));
     const char* point =
         static_cast<const char*>(std::memchr(s, '.', static_cast<std::size_t>(e - s)));
-    const std::size_t whole = static_cast<std::size_t>((point != nullptr ? point : e) - s);
-    const std::size_t fraction = point != nullptr ? static_cast<std::size_t>(e - point - 1) : 0;
+    const int whole = static_cast<int>((point != nullptr ? point : e) - s);
+    const int fraction = point != nullptr ? static_cast<int>(e - point - 1) : 0;
 
-    std::size_t need = (negative ? 1 : 0) + whole + 1 + fraction;
-    const std::size_t width = static_cast<std::size_t>(w);
-    const bool drop_zero = whole == 1 && *s == '0' && d > 0 && need > width;
+    int need = (negative ? 1 : 0) + whole + 1 + fraction;
+    const bool drop_zero = whole == 1 && *s == '0' && d > 0 && need > w;
     if (drop_zero) --need;
-    if (need > width) {
-        put_stars(out, w);
+    if (need > w) {
+        fill(p, w, '*');
         return;
     }
-    out.append(width - need, ' ');
-    if (negative) out.push_back('-');
-    if (!drop_zero) out.append(s, whole);
-    out.push_back('.');
-    if (fraction > 0) out.append(point + 1, fraction);
+    char* q = p;
+    fill(q, w - need, ' ');
+    q += w - need;
+    if (negative) *q++ = '-';
+    if (!drop_zero) {
+        std::memcpy(q, s, static_cast<std::size_t>(whole));
+        q += whole;
+    }
+    *q++ = '.';
+    if (fraction > 0) std::memcpy(q, point + 1, static_cast<std::size_t>(fraction));
 }
 
-void put_exponent_field(std::string& out, double x, int w, int d, int k, char letter) {
-    if (w <= 0 || put_special(out, x, w)) return;
+void exponent_field(char* p, double x, int w, int d, int k, char letter) {
+    if (w <= 0 || special_field(p, x, w)) return;
     if (d < 0 || k <= -d || k >= d + 2) {
-        put_stars(out, w);
+        fill(p, w, '*');
         return;
     }
     const int significant = k > 0 ? d + 1 : d + k;
-    // The significant digits, then the field from the point of the mantissa on: the digits, the
-    // zeros of a negative scale factor, the point, the letter, the sign and three digits.
-    const std::size_t room =
-        static_cast<std::size_t>(significant) - static_cast<std::size_t>(k) + 8;
-    char small[64];
+    // The significant digits, kept aside in a heap text only when there are very many.
+    char small[MAX_EXACT_DIGITS + 8];
     std::string large;
     char* digits = small;
-    if (2 * room > sizeof small) {
-        large.resize(2 * room);
+    if (significant > MAX_EXACT_DIGITS) {
+        large.resize(static_cast<std::size_t>(significant));
         digits = large.data();
     }
-    char* const tail = digits + room;
     int exponent = 0;
     if (x == 0.0) {
-        std::memset(digits, '0', static_cast<std::size_t>(significant));
+        fill(digits, significant, '0');
     } else {
         exponent = significant_digits(x, significant, digits) + 1 - k;
     }
     const bool negative = std::signbit(x) && has_nonzero_digit(digits, significant);
-
-    char* p = tail;
-    if (k <= 0) {
-        *p++ = '.';
-        for (int i = 0; i < -k; ++i) *p++ = '0';
-        std::memcpy(p, digits, static_cast<std::size_t>(significant));
-        p += significant;
-    } else {
-        std::memcpy(p, digits, static_cast<std::size_t>(k));
-        p += k;
-        *p++ = '.';
-        std::memcpy(p, digits + k, static_cast<std::size_t>(significant - k));
-        p += significant - k;
-    }
     const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-    if (magnitude > 999) {
-        put_stars(out, w);
+    // The mantissa (its point, the zeros of a negative scale factor, the digits), then the
+    // exponent: the letter, a sign and two digits, or a sign and three digits.
+    const int mantissa = k <= 0 ? 1 - k + significant : significant + 1;
+    int need = (negative ? 1 : 0) + mantissa + 4;
+    if (magnitude > 999 || need > w) {
+        fill(p, w, '*');
         return;
     }
-    if (magnitude <= 99) *p++ = letter;
-    *p++ = exponent < 0 ? '-' : '+';
-    p = put_digits(p, magnitude, magnitude <= 99 ? 2 : 3);
-
-    const std::size_t width = static_cast<std::size_t>(w);
-    std::size_t need = (negative ? 1 : 0) + static_cast<std::size_t>(p - tail);
-    const bool lead_zero = k <= 0 && need + 1 <= width;
+    const bool lead_zero = k <= 0 && need + 1 <= w;
     if (lead_zero) ++need;
-    if (need > width) {
-        put_stars(out, w);
-        return;
-    }
-    out.append(width - need, ' ');
-    if (negative) out.push_back('-');
-    if (lead_zero) out.push_back('0');
-    out.append(tail, static_cast<std::size_t>(p - tail));
-}
 
-void put_logical_field(std::string& out, bool b, int w) {
-    put_right(out, b ? "T" : "F", w);
-}
-
-void put_text_field(std::string& out, std::string_view text, int w) {
-    if (w < 0) {
-        out.append(text);
-        return;
-    }
-    const std::size_t width = static_cast<std::size_t>(w);
-    if (text.size() >= width) {
-        out.append(text.substr(0, width));
+    // The field from its right end.
+    char* q = p + w;
+    if (magnitude <= 99) {
+        *--q = static_cast<char>('0' + magnitude % 10);
+        *--q = static_cast<char>('0' + magnitude / 10);
+        *--q = exponent < 0 ? '-' : '+';
+        *--q = letter;
     } else {
-        out.append(width - text.size(), ' ');
-        out.append(text);
+        *--q = static_cast<char>('0' + magnitude % 10);
+        *--q = static_cast<char>('0' + magnitude / 10 % 10);
+        *--q = static_cast<char>('0' + magnitude / 100);
+        *--q = exponent < 0 ? '-' : '+';
+    }
+    if (k <= 0) {
+        for (int i = significant - 1; i >= 0; --i) *--q = digits[i];
+        for (int i = 0; i < -k; ++i) *--q = '0';
+        *--q = '.';
+        if (lead_zero) *--q = '0';
+    } else {
+        for (int i = significant - 1; i >= k; --i) *--q = digits[i];
+        *--q = '.';
+        for (int i = k - 1; i >= 0; --i) *--q = digits[i];
+    }
+    if (negative) *--q = '-';
+    fill(p, static_cast<int>(q - p), ' ');
+}
+
+void logical_field(char* p, bool b, int w) {
+    right_justified(p, b ? "T" : "F", w);
+}
+
+void text_field(char* p, std::string_view text, int w) {
+    if (w < 0) w = static_cast<int>(text.size());
+    const auto n = static_cast<int>(text.size());
+    if (n >= w) {
+        if (w > 0) std::memcpy(p, text.data(), static_cast<std::size_t>(w));
+    } else {
+        fill(p, w - n, ' ');
+        if (n > 0) std::memcpy(p + (w - n), text.data(), text.size());
     }
 }
 
-void put_list_integer(std::string& out, int v) {
-    put_integer_field(out, v, 12, -1);
+void list_integer_field(char* p, int v) {
+    integer_field(p, v, LIST_INTEGER_WIDTH, -1);
 }
 
-void put_list_real(std::string& out, double x) {
+void list_real_field(char* p, double x) {
     if (std::isnan(x) || std::isinf(x)) {
-        put_right(out, std::isnan(x) ? "NaN" : (x < 0 ? "-Infinity" : "Infinity"), 24);
+        right_justified(p, std::isnan(x) ? "NaN" : (x < 0 ? "-Infinity" : "Infinity"),
+                        LIST_REAL_WIDTH);
         return;
     }
     if (x == 0.0) {
-        put_right(out, "0.000000000000000E+000", 24);
+        right_justified(p, "0.000000000000000E+000", LIST_REAL_WIDTH);
         return;
     }
     // The form follows from the magnitude rounded to 15 digits, which the binary exponent
@@ -355,41 +446,67 @@ void put_list_real(std::string& out, double x) {
     bool fixed = binary >= -3 && binary <= 48;
     char digits[MAX_EXACT_DIGITS];
     int order = 0;
-    if (binary == -4 || binary == 49) {
+    const bool near_a_bound = binary == -4 || binary == 49;
+    if (near_a_bound) {
         order = significant_digits(x, 15, digits);
         fixed = order >= -1 && order <= 14;
     }
-    char text[40];
-    char* p = text;
-    if (x < 0) *p++ = '-';
+    std::memset(p, ' ', LIST_REAL_WIDTH);
     if (fixed) {
-        if (binary != -4 && binary != 49) order = significant_digits(x, 15, digits);
+        // 15 digits right-justified in 19 columns, then 5 blanks.
+        if (!near_a_bound) order = significant_digits(x, 15, digits);
+        char* q = p + 19;
         if (order == -1) {
-            *p++ = '0';
-            *p++ = '.';
-            std::memcpy(p, digits, 15);
-            p += 15;
+            for (int i = 14; i >= 0; --i) *--q = digits[i];
+            *--q = '.';
+            *--q = '0';
         } else {
-            const std::size_t whole = static_cast<std::size_t>(order) + 1;
-            std::memcpy(p, digits, whole);
-            p += whole;
-            *p++ = '.';
-            std::memcpy(p, digits + whole, 15 - whole);
-            p += 15 - whole;
+            const int whole = order + 1;
+            for (int i = 14; i >= whole; --i) *--q = digits[i];
+            *--q = '.';
+            for (int i = whole - 1; i >= 0; --i) *--q = digits[i];
         }
-        put_right(out, std::string_view(text, static_cast<std::size_t>(p - text)), 19);
-        out.append(5, ' ');
+        if (x < 0) *--q = '-';
         return;
     }
+    // One digit, the point, 15 digits, E and a signed three-digit exponent.
     const int exponent = significant_digits(x, 16, digits);
-    *p++ = digits[0];
-    *p++ = '.';
-    std::memcpy(p, digits + 1, 15);
-    p += 15;
-    *p++ = 'E';
-    *p++ = exponent < 0 ? '-' : '+';
-    p = put_digits(p, static_cast<unsigned>(exponent < 0 ? -exponent : exponent), 3);
-    put_right(out, std::string_view(text, static_cast<std::size_t>(p - text)), 24);
+    const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+    char* q = p + LIST_REAL_WIDTH;
+    *--q = static_cast<char>('0' + magnitude % 10);
+    *--q = static_cast<char>('0' + magnitude / 10 % 10);
+    *--q = static_cast<char>('0' + magnitude / 100);
+    *--q = exponent < 0 ? '-' : '+';
+    *--q = 'E';
+    for (int i = 15; i >= 1; --i) *--q = digits[i];
+    *--q = '.';
+    *--q = digits[0];
+    if (x < 0) *--q = '-';
+}
+
+// The same fields appended to a text.
+
+void put_integer_field(std::string& out, int v, int w, int m) {
+    if (w > 0) integer_field(field_room(out, w), v, w, m);
+}
+void put_fixed_field(std::string& out, double x, int w, int d) {
+    if (w > 0) fixed_field(field_room(out, w), x, w, d);
+}
+void put_exponent_field(std::string& out, double x, int w, int d, int k, char letter) {
+    if (w > 0) exponent_field(field_room(out, w), x, w, d, k, letter);
+}
+void put_logical_field(std::string& out, bool b, int w) {
+    if (w > 0) logical_field(field_room(out, w), b, w);
+}
+void put_text_field(std::string& out, std::string_view text, int w) {
+    const int n = w < 0 ? static_cast<int>(text.size()) : w;
+    if (n > 0) text_field(field_room(out, n), text, w);
+}
+void put_list_integer(std::string& out, int v) {
+    list_integer_field(field_room(out, LIST_INTEGER_WIDTH), v);
+}
+void put_list_real(std::string& out, double x) {
+    list_real_field(field_room(out, LIST_REAL_WIDTH), x);
 }
 
 }  // namespace korvan
