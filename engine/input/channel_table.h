@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,16 +54,16 @@ class RecordBuffer {
         open_ = false;
     }
     // The records ended, with their endings.
-    std::string_view ended() const { return std::string_view(bytes_.data(), open_from_); }
+    std::string_view ended() const { return std::string_view(bytes_.get(), open_from_); }
     void drop_ended() {
         const std::size_t rest = size_ - open_from_;
-        if (rest > 0) std::memmove(bytes_.data(), bytes_.data() + open_from_, rest);
+        if (rest > 0) std::memmove(bytes_.get(), bytes_.get() + open_from_, rest);
         size_ = rest;
         open_from_ = 0;
     }
     // Room for n bytes, so that writes up to them allocate nothing.
     void reserve(std::size_t n) {
-        if (bytes_.size() < n) bytes_.resize(n);
+        if (room_ < n) move_to_room(n);
     }
     void reset() {
         size_ = 0;
@@ -75,19 +76,28 @@ class RecordBuffer {
     std::string joined() const {
         std::size_t n = size_;
         if (!open_ && n >= ending_.size()) n -= ending_.size();
-        return std::string(bytes_.data(), n);
+        return std::string(bytes_.get(), n);
     }
 
   private:
     // n more bytes at the end; the storage grows (and keeps its room) when it must.
     char* grow(std::size_t n) {
-        if (size_ + n > bytes_.size()) bytes_.resize(2 * (size_ + n));
-        char* p = bytes_.data() + size_;
+        if (size_ + n > room_) move_to_room(2 * (size_ + n));
+        char* p = bytes_.get() + size_;
         size_ += n;
         return p;
     }
+    // Storage of n bytes, the bytes written so far moved into it. The storage is not cleared:
+    // its pages are first touched when they are written.
+    void move_to_room(std::size_t n) {
+        std::unique_ptr<char[]> larger(new char[n]);
+        if (size_ > 0) std::memcpy(larger.get(), bytes_.get(), size_);
+        bytes_ = std::move(larger);
+        room_ = n;
+    }
 
-    std::string bytes_;  // the storage; its first size_ bytes are written
+    std::unique_ptr<char[]> bytes_;  // the storage; its first size_ bytes are written
+    std::size_t room_ = 0;
     std::size_t size_ = 0;
     std::size_t open_from_ = 0;
     int held_blanks_ = 0;
@@ -105,8 +115,10 @@ struct Channel {
     std::string record;
     std::size_t pos = 0;
     long records = 0;
-    // Input: the bytes read from the file and not yet taken into records, from in_pos on.
-    std::string in_bytes;
+    // Input: the bytes read from the file (in_end of them) and not yet taken into records, from
+    // in_pos on.
+    std::unique_ptr<char[]> in_bytes;
+    std::size_t in_length = 0;
     std::size_t in_pos = 0;
     bool in_end = false;  // the file has no more bytes
     // Output: the records written and not yet handed to the file, and the record left open by

@@ -16,7 +16,7 @@ namespace {
 
 // The bytes an input channel takes from its file at a time, and the ended records an output
 // channel holds before it hands them to its file.
-constexpr std::size_t INPUT_BLOCK = std::size_t{1} << 16;
+constexpr std::size_t INPUT_BLOCK = std::size_t{1} << 14;
 constexpr std::size_t OUTPUT_BLOCK = std::size_t{1} << 14;
 
 std::array<Channel, CHANNEL_ROOM>& table() {
@@ -93,12 +93,14 @@ void open_input(int ch, std::string_view name) {
         if (made != nullptr && std::fclose(made) == 0) f = std::fopen(c.name.c_str(), "rb");
     }
     if (f == nullptr) fatal_io(ERR_OPEN, ch, std::strerror(errno));
+    // The channel reads the file by blocks of its own.
+    std::setvbuf(f, nullptr, _IONBF, 0);
     c.file = f;
     c.mode = ChannelMode::Input;
     c.record.clear();
     c.pos = 0;
     c.records = 0;
-    c.in_bytes.clear();
+    c.in_length = 0;
     c.in_pos = 0;
     c.in_end = false;
 }
@@ -107,6 +109,8 @@ void open_output(int ch, std::string_view name) {
     Channel& c = channel_to_open(ch, name);
     std::FILE* f = std::fopen(c.name.c_str(), "wb");
     if (f == nullptr) fatal_io(ERR_OPEN, ch, std::strerror(errno));
+    // The channel hands the file its records by blocks of its own.
+    std::setvbuf(f, nullptr, _IONBF, 0);
     c.file = f;
     c.mode = ChannelMode::Output;
     c.out.reset();
@@ -164,9 +168,9 @@ namespace {
 // a failed read (ferror tells which).
 bool refill(Channel& c) {
     if (c.in_end) return false;
-    c.in_bytes.resize(INPUT_BLOCK);
-    const std::size_t n = std::fread(c.in_bytes.data(), 1, INPUT_BLOCK, c.file);
-    c.in_bytes.resize(n);
+    if (!c.in_bytes) c.in_bytes.reset(new char[INPUT_BLOCK]);
+    const std::size_t n = std::fread(c.in_bytes.get(), 1, INPUT_BLOCK, c.file);
+    c.in_length = n;
     c.in_pos = 0;
     if (n < INPUT_BLOCK) c.in_end = true;
     return n > 0;
@@ -174,7 +178,7 @@ bool refill(Channel& c) {
 
 // The next byte of the file without taking it; -1 at the end of the file.
 int peek(Channel& c) {
-    if (c.in_pos == c.in_bytes.size() && !refill(c)) return -1;
+    if (c.in_pos == c.in_length && !refill(c)) return -1;
     return static_cast<unsigned char>(c.in_bytes[c.in_pos]);
 }
 
@@ -188,10 +192,10 @@ int fetch_record(Channel& c) {
     // character than a record holds, the CR before its LF.
     bool cut = false;
     for (;;) {
-        if (c.in_pos == c.in_bytes.size() && !refill(c)) break;
-        const char* start = c.in_bytes.data() + c.in_pos;
+        if (c.in_pos == c.in_length && !refill(c)) break;
+        const char* start = c.in_bytes.get() + c.in_pos;
         const std::size_t room = RECORD_ROOM + 1 - c.record.size();
-        const std::size_t available = c.in_bytes.size() - c.in_pos;
+        const std::size_t available = c.in_length - c.in_pos;
         const std::size_t look = available < room ? available : room;
         const void* lf = std::memchr(start, '\n', look);
         if (lf != nullptr) {

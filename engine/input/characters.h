@@ -17,4 +17,9 @@ inline bool is_blank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// A character that ends an unquoted free-format value: a blank, a tab, a comma or a slash.
+inline bool ends_value(char c) {
+    return c == ' ' || c == ',' || c == '/' || c == '\t';
+}
+
 }  // namespace korvan

@@ -12,10 +12,6 @@ namespace korvan {
 
 namespace {
 
-bool ends_value(char c) {
-    return is_blank(c) || c == ',' || c == '/';
-}
-
 bool is_quote(char c) {
     return c == '\'' || c == '"';
 }
@@ -115,6 +111,7 @@ void read_items(int ch, std::initializer_list<ReadItem> items) {
         long repeat = 1;
         std::size_t p = c.pos;
         while (p < c.record.size() && is_digit(c.record[p])) ++p;
+        std::size_t scanned = p;  // the value runs on at least to here
         if (p > c.pos && p < c.record.size() && c.record[p] == '*') {
             repeat = 0;
             for (std::size_t i = c.pos; i < p; ++i) {
@@ -126,6 +123,7 @@ void read_items(int ch, std::initializer_list<ReadItem> items) {
                              quoted_value(c.record.substr(c.pos, p + 1 - c.pos)));
             }
             c.pos = p + 1;
+            scanned = c.pos;
             if (c.pos >= c.record.size() || ends_value(c.record[c.pos])) {
                 for (long r = 0; r < repeat && item != last; ++r) ++item;
                 continue;
@@ -142,8 +140,12 @@ void read_items(int ch, std::initializer_list<ReadItem> items) {
             value = quoted_copy;
         } else {
             const std::size_t start = c.pos;
-            while (c.pos < c.record.size() && !ends_value(c.record[c.pos])) ++c.pos;
-            value = std::string_view(c.record).substr(start, c.pos - start);
+            const char* const record = c.record.data();
+            const std::size_t size = c.record.size();
+            std::size_t e = scanned;
+            while (e < size && !ends_value(record[e])) ++e;
+            c.pos = e;
+            value = std::string_view(record + start, e - start);
         }
         for (long r = 0; r < repeat && item != last; ++r, ++item) {
             store(ch, *item, static_cast<std::size_t>(item - items.begin()) + 1, value, quoted);

@@ -52,39 +52,36 @@ class LayoutRun {
 
     // The items from `from` on; false when a value item finds no value left.
     bool items(const std::vector<LayoutItem>& list, std::size_t from) {
-        for (std::size_t i = from; i < list.size(); ++i) {
-            if (!item(list[i])) return false;
+        const LayoutItem* const end = list.data() + list.size();
+        for (const LayoutItem* it = list.data() + from; it < end; ++it) {
+            switch (it->kind) {
+                case LayoutKind::Literal:
+                    record_.put(it->text);
+                    break;
+                case LayoutKind::Blanks:
+                    record_.skip(it->count);
+                    break;
+                case LayoutKind::EndRecord:
+                    for (int n = 0; n < it->count; ++n) record_.end();
+                    break;
+                case LayoutKind::Scale:
+                    scale_ = it->count;
+                    break;
+                case LayoutKind::Group:
+                    for (int n = 0; n < it->count; ++n) {
+                        if (!items(it->group, 0)) return false;
+                    }
+                    break;
+                default:
+                    for (int n = 0; n < it->count; ++n) {
+                        if (next_ == values_.size()) return false;
+                        field(*it, values_.begin()[next_]);
+                        ++next_;
+                    }
+                    break;
+            }
         }
         return true;
-    }
-
-    bool item(const LayoutItem& it) {
-        switch (it.kind) {
-            case LayoutKind::Literal:
-                record_.put(it.text);
-                return true;
-            case LayoutKind::Blanks:
-                record_.skip(it.count);
-                return true;
-            case LayoutKind::EndRecord:
-                for (int n = 0; n < it.count; ++n) record_.end();
-                return true;
-            case LayoutKind::Scale:
-                scale_ = it.count;
-                return true;
-            case LayoutKind::Group:
-                for (int n = 0; n < it.count; ++n) {
-                    if (!items(it.group, 0)) return false;
-                }
-                return true;
-            default:
-                for (int n = 0; n < it.count; ++n) {
-                    if (next_ == values_.size()) return false;
-                    field(it, values_.begin()[next_]);
-                    ++next_;
-                }
-                return true;
-        }
     }
 
     [[noreturn]] void mismatch(const LayoutItem& it, const Value& v) const {

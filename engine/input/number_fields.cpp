@@ -350,6 +350,61 @@ void fixed_field(char* p, double x, int w, int d) {
     if (fraction > 0) std::memcpy(q, point + 1, static_cast<std::size_t>(fraction));
 }
 
+namespace {
+
+// The E or D field of a nonzero normal x with at most 9 significant digits, the digits taken from
+// the arithmetic of doubles and written straight into the field; false, with nothing written,
+// when that arithmetic cannot decide them.
+bool short_exponent_field(char* p, double x, int w, int significant, int k, char letter) {
+    std::uint64_t wide = 0;
+    int exponent = 0;
+    if (!digits_in_double(std::fabs(x), significant, wide, exponent)) return false;
+    exponent += 1 - k;
+    const bool negative = std::signbit(x);
+    const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+    const int mantissa = k <= 0 ? 1 - k + significant : significant + 1;
+    int need = (negative ? 1 : 0) + mantissa + 4;
+    if (magnitude > 999 || need > w) {
+        fill(p, w, '*');
+        return true;
+    }
+    const bool lead_zero = k <= 0 && need + 1 <= w;
+    char* q = p + w;
+    if (magnitude <= 99) {
+        q[-1] = static_cast<char>('0' + magnitude % 10);
+        q[-2] = static_cast<char>('0' + magnitude / 10);
+        q[-3] = exponent < 0 ? '-' : '+';
+        q[-4] = letter;
+    } else {
+        q[-1] = static_cast<char>('0' + magnitude % 10);
+        q[-2] = static_cast<char>('0' + magnitude / 10 % 10);
+        q[-3] = static_cast<char>('0' + magnitude / 100);
+        q[-4] = exponent < 0 ? '-' : '+';
+    }
+    q -= 4;
+    auto v = static_cast<std::uint32_t>(wide);
+    auto next_digit = [&v] {
+        const auto c = static_cast<char>('0' + v % 10);
+        v /= 10;
+        return c;
+    };
+    if (k <= 0) {
+        for (int i = 0; i < significant; ++i) *--q = next_digit();
+        for (int i = 0; i < -k; ++i) *--q = '0';
+        *--q = '.';
+        if (lead_zero) *--q = '0';
+    } else {
+        for (int i = k; i < significant; ++i) *--q = next_digit();
+        *--q = '.';
+        for (int i = 0; i < k; ++i) *--q = next_digit();
+    }
+    if (negative) *--q = '-';
+    fill(p, static_cast<int>(q - p), ' ');
+    return true;
+}
+
+}  // namespace
+
 void exponent_field(char* p, double x, int w, int d, int k, char letter) {
     if (w <= 0 || special_field(p, x, w)) return;
     if (d < 0 || k <= -d || k >= d + 2) {
@@ -357,6 +412,10 @@ void exponent_field(char* p, double x, int w, int d, int k, char letter) {
         return;
     }
     const int significant = k > 0 ? d + 1 : d + k;
+    if (significant <= MAX_DOUBLE_DIGITS && x != 0.0 &&
+        short_exponent_field(p, x, w, significant, k, letter)) {
+        return;
+    }
     // The significant digits, kept aside in a heap text only when there are very many.
     char small[MAX_EXACT_DIGITS + 8];
     std::string large;

@@ -148,49 +148,54 @@ int scan_real(std::string_view text, double& v) {
     // Most input values have few digits and a small exponent: as an integer mantissa times an
     // exact power of ten, one multiplication or division rounds them correctly. Any other text,
     // and every malformed one, goes to the rewriting.
-    std::size_t i = 0;
+    const char* s = text.data();
+    const char* const end = s + text.size();
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
+    if (s < end && (*s == '+' || *s == '-')) {
+        negative = *s == '-';
+        ++s;
     }
     std::uint64_t mantissa = 0;
     int significant = 0;  // digits in the mantissa, from the first that is not 0
-    long scale = 0;       // the power of ten of the mantissa's last digit
-    bool digits = false;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (!is_digit(c)) break;
-        digits = true;
-        if (point) --scale;
-        if (mantissa == 0 && c == '0') continue;
-        if (++significant > 19) return scan_real_rewritten(text, v);
+    auto digit = [&](char c) {
+        if (mantissa == 0 && c == '0') return true;
+        if (++significant > 19) return false;
         mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        return true;
+    };
+    const char* const whole = s;
+    for (; s < end && is_digit(*s); ++s) {
+        if (!digit(*s)) return scan_real_rewritten(text, v);
+    }
+    bool digits = s > whole;
+    long scale = 0;  // the power of ten of the mantissa's last digit
+    if (s < end && *s == '.') {
+        const char* const fraction = ++s;
+        for (; s < end && is_digit(*s); ++s) {
+            if (!digit(*s)) return scan_real_rewritten(text, v);
+        }
+        scale = -static_cast<long>(s - fraction);
+        digits = digits || s > fraction;
     }
     if (!digits) return scan_real_rewritten(text, v);
-    if (i < text.size()) {
-        const char letter = upper(text[i]);
+    if (s < end) {
+        const char letter = upper(*s);
         if (letter == 'E' || letter == 'D' || letter == 'Q') {
-            ++i;
-        } else if (text[i] != '+' && text[i] != '-') {
+            ++s;
+        } else if (*s != '+' && *s != '-') {
             return scan_real_rewritten(text, v);
         }
         bool exp_negative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            exp_negative = text[i] == '-';
-            ++i;
+        if (s < end && (*s == '+' || *s == '-')) {
+            exp_negative = *s == '-';
+            ++s;
         }
         long exp10 = 0;
-        const std::size_t first_exp_digit = i;
-        for (; i < text.size() && is_digit(text[i]) && i - first_exp_digit < 4; ++i) {
-            exp10 = exp10 * 10 + (text[i] - '0');
+        const char* const first_exp_digit = s;
+        for (; s < end && is_digit(*s) && s - first_exp_digit < 4; ++s) {
+            exp10 = exp10 * 10 + (*s - '0');
         }
-        if (i == first_exp_digit || i != text.size()) return scan_real_rewritten(text, v);
+        if (s == first_exp_digit || s != end) return scan_real_rewritten(text, v);
         scale += exp_negative ? -exp10 : exp10;
     }
     if (mantissa > LARGEST_EXACT_MANTISSA) return scan_real_rewritten(text, v);
