@@ -49,12 +49,12 @@ struct LongWall {
                 curves.P[c][k] = -pu * std::tanh(y / 0.01) * kH;
             }
         }
-        prepare_curve_lines(MAX_PY_CURVES, curves, lines);
+        prepare_curve_lines(kStations, MAX_PY_CURVES, curves, lines);
         for (int it = 0; it < 50; ++it) iterate();
     }
 
     SweepCount iterate() {
-        apply_soil_springs(kStations, kH, MAX_PY_CURVES, curves, lines, sd, W, wl);
+        apply_soil_springs(kStations, curves, lines, sd, W, wl);
         forward_elimination(kStations, kH, sd, wl, sc, rc);
         return back_substitution(kStations, rc, 1.0, 1.0e-6, W);
     }
@@ -73,8 +73,7 @@ BENCHMARK(BM_Iteration);
 void BM_SoilSprings(benchmark::State& state) {
     static LongWall wall;
     for (auto _ : state) {
-        apply_soil_springs(kStations, kH, MAX_PY_CURVES, wall.curves, wall.lines, wall.sd, wall.W,
-                           wall.wl);
+        apply_soil_springs(kStations, wall.curves, wall.lines, wall.sd, wall.W, wall.wl);
         benchmark::ClobberMemory();
     }
 }
@@ -82,8 +81,7 @@ BENCHMARK(BM_SoilSprings);
 
 void BM_EliminationAndBackSubstitution(benchmark::State& state) {
     static LongWall wall;
-    apply_soil_springs(kStations, kH, MAX_PY_CURVES, wall.curves, wall.lines, wall.sd, wall.W,
-                       wall.wl);
+    apply_soil_springs(kStations, wall.curves, wall.lines, wall.sd, wall.W, wall.wl);
     for (auto _ : state) {
         forward_elimination(kStations, kH, wall.sd, wall.wl, wall.sc, wall.rc);
         const SweepCount count = back_substitution(kStations, wall.rc, 1.0, 1.0e-6, wall.W);

@@ -1,5 +1,8 @@
 #include "engine/wall/soil_springs.h"
 
+#include <cstring>
+#include <limits>
+
 namespace korvan {
 
 namespace {
@@ -15,42 +18,64 @@ namespace {
     return line;
 }
 
-// The segment of a curve whose deflections never decrease from point 2 on, stepping from the
-// segment k of the slot before: the first point from 2 upward with y <= Y(k), or the last.
+// The segment of a curve whose deflections never decrease from point 2 on at y, stepping from
+// segment k: the first point from 2 upward with y <= Y(k), or the last. The segment of a slot
+// is mostly the one of the slot before, or of the last iteration: two comparisons.
 [[gnu::always_inline]] inline int step_segment(const double* Y, int npt, double y, int k) {
-    if (y <= Y[k]) {
-        while (k > 2 && y <= Y[k - 1]) --k;
-    } else {
-        while (k < npt && !(y <= Y[k])) ++k;
-    }
+    while (k > 2 && y <= Y[k - 1]) --k;
+    while (k < npt && !(y <= Y[k])) ++k;
     return k;
 }
 
-// The spring of curve c at y; k is the segment of the curve's last slot (0 before the first)
-// and becomes the segment of this one.
-[[gnu::always_inline]] inline SpringLine curve_spring(const PyCurveTable& curves,
-                                                      const CurveLines& lines, int c, double y,
-                                                      int& k) {
-    // No more points than the table holds, as the segment lines were prepared.
-    const int npt = curves.NPT[c] < MAX_PY_POINTS ? curves.NPT[c] : MAX_PY_POINTS;
-    if (npt < 2) return SpringLine{};
+// The segment of a curve whose deflections never decrease from point 2 on at y, stepping from
+// segment g among the segments low..high (the first's lower and the last's upper bound stand open:
+// the first and the last segment extend beyond the curve).
+const CurveSegment* step(const CurveSegment* g, const CurveSegment* low, const CurveSegment* high,
+                         double y) {
+    while (g > low && y <= g->ylo) --g;
+    while (g < high && !(y <= g->yhi)) ++g;
+    return g;
+}
+
+// The spring of curve c at y, with its resistance p; k is the segment the curve took last and
+// becomes the one it takes now.
+SpringLine curve_spring(const PyCurveTable& curves, const CurveLines& lines, int c, double y,
+                        int& k) {
+    const int npt = lines.npt[c];
+    switch (lines.search[c]) {
+        case CurveSearch::None:
+            return SpringLine{};
+        case CurveSearch::Search:
+            return linearise_curve(curves.Y[c], curves.P[c], npt, y);
+        case CurveSearch::Step:
+            break;
+    }
     const double* Y = curves.Y[c];
-    const double* P = curves.P[c];
-    if (npt > 2 && !lines.ascending[c]) return linearise_curve(Y, P, npt, y);
-    k = npt == 2 ? 2 : step_segment(Y, npt, y, k >= 2 && k <= npt ? k : (npt + 2) / 2);
+    k = step_segment(Y, npt, y, k);
+    if (Y[k] == Y[k - 1]) return SpringLine{};
     SpringLine line;
-    if (Y[k] == Y[k - 1]) return line;
-    line.s = lines.S[c][k];
-    line.icpt = lines.ICPT[c][k];
-    line.p = P[k - 1] - line.s * (y - Y[k - 1]);
+    line.s = lines.segments[c][k].s;
+    line.icpt = lines.segments[c][k].icpt;
+    line.p = curves.P[c][k - 1] - line.s * (y - Y[k - 1]);
     return line;
 }
 
-// Adds one spring line with weight f to slot j.
-inline void add_spring(WorkLoads& wl, int j, double f, const SpringLine& line, double h) {
-    wl.QP[j] += f * line.icpt;
-    wl.SP[j] += f * line.s;
-    wl.PR[j] += f * line.p / h;
+// The spring of a visit, with its resistance p: its curve's, or the blend of its pair's.
+SpringLine visit_spring(const PyCurveTable& curves, const CurveLines& lines, SpringVisit& v,
+                        double y) {
+    // The segments of a stepped visit stand at its places.
+    if (v.stepped) {
+        v.k1 = v.seg1 - v.curve1 * SEGMENT_ROW;
+        if (v.curve2 != 0) v.k2 = v.seg2 - v.curve2 * SEGMENT_ROW;
+    }
+    const SpringLine l1 = curve_spring(curves, lines, v.curve1, y, v.k1);
+    if (v.curve2 == 0) return l1;
+    const SpringLine l2 = curve_spring(curves, lines, v.curve2, y, v.k2);
+    SpringLine mix;
+    mix.s = v.u * l1.s + v.t * l2.s;
+    mix.icpt = v.u * l1.icpt + v.t * l2.icpt;
+    mix.p = v.u * l1.p + v.t * l2.p;
+    return mix;
 }
 
 // The end weight of slot j in a range first..last: 1 inside, 0.5 at either end, so that a slot
@@ -60,6 +85,134 @@ inline double range_weight(int j, int first, int last) {
     if (j == first) f -= 0.5;
     if (j == last) f -= 0.5;
     return f;
+}
+
+// Two bounds, and two comparisons of them, side by side.
+typedef double Bounds __attribute__((vector_size(16)));
+typedef long long Mask __attribute__((vector_size(16)));
+
+// The places of the segments that hold every deflection and none.
+constexpr int EVERY_DEFLECTION = 0;
+constexpr int NO_DEFLECTION = 1;
+
+// The segment a curve steps from at the first iteration: the middle one.
+int middle_segment(const CurveLines& lines, int c) {
+    return lines.search[c] == CurveSearch::Step ? (lines.npt[c] + 2) / 2 : 2;
+}
+
+// The bounds of a visit's segments, where its next iteration compares them.
+void take_bounds(const CurveLines& lines, SpringVisit& v) {
+    const CurveSegment* const all = &lines.segments[0][0];
+    v.lower[0] = all[v.seg1].ylo;
+    v.lower[1] = all[v.seg2].ylo;
+    v.upper[0] = all[v.seg1].yhi;
+    v.upper[1] = all[v.seg2].yhi;
+}
+
+// The visits of the slots of a wall of n increments by the nc curves, in the order the springs
+// are added; a pair that runs backwards ends them.
+void find_visits(int n, int nc, const PyCurveTable& curves, CurveLines& lines) {
+    lines.visits.clear();
+    lines.runs_back = false;
+    lines.loads_formed = false;
+    const int bottom = n + 4;  // slot of station n: no spring acts below it
+    int last_visit[SLOT_ROOM];
+    for (int j = 0; j < SLOT_ROOM; ++j) lines.first_visit[j] = last_visit[j] = -1;
+    auto visit = [&lines, &last_visit](int j, int c1, int c2, double t, double f) {
+        SpringVisit v;
+        v.slot = j;
+        v.curve1 = c1;
+        v.curve2 = c2;
+        v.k1 = middle_segment(lines, c1);
+        v.k2 = c2 != 0 ? middle_segment(lines, c2) : 2;
+        v.stepped = lines.search[c1] == CurveSearch::Step &&
+                    (c2 == 0 || lines.search[c2] == CurveSearch::Step);
+        v.seg1 = v.stepped ? c1 * SEGMENT_ROW + v.k1 : NO_DEFLECTION;
+        v.seg2 = !v.stepped ? NO_DEFLECTION : c2 != 0 ? c2 * SEGMENT_ROW + v.k2 : EVERY_DEFLECTION;
+        take_bounds(lines, v);
+        const int at = static_cast<int>(lines.visits.size());
+        if (last_visit[j] < 0) {
+            lines.first_visit[j] = at;
+        } else {
+            lines.visits[static_cast<std::size_t>(last_visit[j])].next_visit = at;
+        }
+        last_visit[j] = at;
+        v.t = t;
+        v.u = 1.0 - t;
+        v.weight = f;
+        lines.visits.push_back(v);
+    };
+    int i = 1;
+    while (i <= nc) {
+        if (curves.CONTD[i] == 0) {
+            // A single curve acts at its own slot alone.
+            const int j = curves.FROM[i];
+            if (j >= 3 && j <= bottom) visit(j, i, 0, 0.0, 1.0);
+            ++i;
+            continue;
+        }
+        // A pair of consecutive curves; one whose range has no length reaches on to the next.
+        int i2 = i + 1;
+        while (i2 <= nc && curves.TO[i2] == curves.FROM[i]) ++i2;
+        if (i2 > nc) break;
+        const int first = curves.FROM[i];
+        const int last = curves.TO[i2];
+        if (last < first) {
+            lines.runs_back = true;
+            return;
+        }
+        if (first < bottom) {
+            const int end = last < bottom ? last : bottom;
+            const double span = static_cast<double>(last - first);
+            const int start = first < 3 ? 3 : first;
+            for (int j = start; j <= end; ++j) {
+                // (j - first) / span, which is exactly 0 and 1 at the ends.
+                const double t = j == first  ? 0.0
+                                 : j == last ? 1.0
+                                             : static_cast<double>(j - first) / span;
+                visit(j, i, i2, t, range_weight(j, first, end));
+            }
+        }
+        i = curves.CONTD[i2] == 1 ? i2 : i2 + 1;
+    }
+}
+
+// The segment of stepped curve c at y from the visit's segment, at place seg: whether it is
+// another.
+bool restep(const CurveLines& lines, int c, double y, int& seg) {
+    const CurveSegment* const all = &lines.segments[0][0];
+    const CurveSegment* const base = lines.segments[c];
+    const int now = static_cast<int>(step(all + seg, base + 2, base + lines.npt[c], y) - all);
+    if (now == seg) return false;
+    seg = now;
+    return true;
+}
+
+// Adds the spring of a visit to its slot's load and stiffness.
+[[gnu::always_inline]] inline void add_visit(const PyCurveTable& curves, const CurveLines& lines,
+                                             SpringVisit& v, const double* W, WorkLoads& wl) {
+    const int j = v.slot;
+    if (!v.stepped) {
+        // A curve searched from its start, or one without points: its spring as a whole.
+        const SpringLine line = visit_spring(curves, lines, v, W[j]);
+        wl.QP[j] += v.weight * line.icpt;
+        wl.SP[j] += v.weight * line.s;
+        return;
+    }
+    // Stepped curves: the lines of their segments as they stand (a segment of no width holds
+    // zeros).
+    const CurveSegment* const all = &lines.segments[0][0];
+    const CurveSegment& g1 = all[v.seg1];
+    if (v.curve2 == 0) {
+        wl.QP[j] += v.weight * g1.icpt;
+        wl.SP[j] += v.weight * g1.s;
+        return;
+    }
+    const CurveSegment& g2 = all[v.seg2];
+    const double s = v.u * g1.s + v.t * g2.s;
+    const double icpt = v.u * g1.icpt + v.t * g2.icpt;
+    wl.QP[j] += v.weight * icpt;
+    wl.SP[j] += v.weight * s;
 }
 
 }  // namespace
@@ -78,100 +231,99 @@ SpringLine linearise_curve(const double* Y, const double* P, int npt, double y) 
     return line_on_segment(Y, P, k, y);
 }
 
-void prepare_curve_lines(int nc, const PyCurveTable& curves, CurveLines& lines) {
-    for (auto& last : lines.LAST_SEGMENT) last[0] = last[1] = 0;
+void prepare_curve_lines(int n, int nc, const PyCurveTable& curves, CurveLines& lines) {
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    lines.segments[0][EVERY_DEFLECTION] = {-INF, INF, 0.0, 0.0};
+    lines.segments[0][NO_DEFLECTION] = {INF, -INF, 0.0, 0.0};
     if (nc > MAX_PY_CURVES) nc = MAX_PY_CURVES;
     for (int c = 1; c <= nc; ++c) {
         const double* Y = curves.Y[c];
         const double* P = curves.P[c];
+        // No more points than the table holds.
         const int npt = curves.NPT[c] < MAX_PY_POINTS ? curves.NPT[c] : MAX_PY_POINTS;
         bool up = true;
         for (int k = 2; k < npt && up; ++k) up = Y[k] <= Y[k + 1];
-        lines.ascending[c] = up;
+        lines.npt[c] = npt;
+        lines.search[c] = npt < 2 ? CurveSearch::None
+                          : up    ? CurveSearch::Step
+                                  : CurveSearch::Search;
         for (int k = 2; k <= npt; ++k) {
             const SpringLine line = line_on_segment(Y, P, k, 0.0);
-            lines.S[c][k] = line.s;
-            lines.ICPT[c][k] = line.icpt;
+            // The first and the last segment reach on beyond the curve's ends.
+            const double ylo = k == 2 ? -INF : Y[k - 1];
+            const double yhi = k == npt ? INF : Y[k];
+            lines.segments[c][k] = {ylo, yhi, line.s, line.icpt};
         }
     }
+    find_visits(n, nc, curves, lines);
 }
 
-bool apply_soil_springs(int n, double h, int nc, const PyCurveTable& curves, CurveLines& lines,
-                        const StationData& sd, const double* W, WorkLoads& wl) {
-    for (int j = 3; j <= n + 5; ++j) {
-        wl.QP[j] = sd.Q[j];
-        wl.SP[j] = sd.S[j];
-        wl.PR[j] = 0.0;
+bool apply_soil_springs(int n, const PyCurveTable& curves, CurveLines& lines, const StationData& sd,
+                        const double* W, WorkLoads& wl) {
+    if (lines.runs_back) {
+        for (int j = 3; j <= n + 5; ++j) {
+            wl.QP[j] = sd.Q[j];
+            wl.SP[j] = sd.S[j];
+        }
+        return false;
     }
-    const int bottom = n + 4;  // slot of station n: no spring acts below it
-    if (nc > MAX_PY_CURVES) nc = MAX_PY_CURVES;
-
-    // The segments of the first and the second curve of the pair at the last slot: a pair that
-    // starts at the second curve of the one before starts with its segment, unless the last
-    // iteration left a segment for the slot. Visits of slots by curves are counted in the order
-    // the groups take them, which is the same in every iteration.
-    int k1 = 0;
-    int k2 = 0;
-    int visit = 0;
-    auto recall = [&lines, &visit, &k1, &k2] {
-        if (visit >= MAX_SPRING_VISITS) return;
-        const int* last = lines.LAST_SEGMENT[visit];
-        if (last[0] != 0) k1 = last[0];
-        if (last[1] != 0) k2 = last[1];
-    };
-    auto keep = [&lines, &visit, &k1, &k2] {
-        if (visit < MAX_SPRING_VISITS) {
-            lines.LAST_SEGMENT[visit][0] = k1;
-            lines.LAST_SEGMENT[visit][1] = k2;
+    // The segments at the new deflections; a slot one of whose visits takes another segment
+    // (or a curve that is searched) changes. Mostly each segment still holds its deflection:
+    // two comparisons a curve.
+    int changes = 0;
+    for (SpringVisit& v : lines.visits) {
+        const double y = W[v.slot];
+        // Both comparisons of both curves at once, two by two: they are mostly all true.
+        Bounds lower;
+        Bounds upper;
+        std::memcpy(&lower, v.lower, sizeof lower);
+        std::memcpy(&upper, v.upper, sizeof upper);
+        const Bounds at = {y, y};
+        const Mask held = ~(at <= lower) & (at <= upper);
+        if ((held[0] & held[1]) != 0) continue;
+        if (v.stepped) {
+            bool other = restep(lines, v.curve1, y, v.seg1);
+            if (v.curve2 != 0) other = restep(lines, v.curve2, y, v.seg2) || other;
+            take_bounds(lines, v);
+            if (!other) continue;
         }
-        ++visit;
-    };
-    int i = 1;
-    while (i <= nc) {
-        if (curves.CONTD[i] == 0) {
-            // A single curve acts at its own slot alone.
-            const int j = curves.FROM[i];
-            if (j >= 3 && j <= bottom) {
-                recall();
-                add_spring(wl, j, 1.0, curve_spring(curves, lines, i, W[j], k2), h);
-                keep();
-            }
-            ++i;
-            continue;
+        if (!lines.changed[v.slot]) {
+            lines.changed[v.slot] = true;
+            lines.changed_slots[changes++] = v.slot;
         }
-        // A pair of consecutive curves; one whose range has no length reaches on to the next.
-        int i2 = i + 1;
-        while (i2 <= nc && curves.TO[i2] == curves.FROM[i]) ++i2;
-        if (i2 > nc) break;
-        const int first = curves.FROM[i];
-        const int last = curves.TO[i2];
-        if (last < first) return false;
-        if (first < bottom) {
-            const int end = last < bottom ? last : bottom;
-            const double span = static_cast<double>(last - first);
-            const int start = first < 3 ? 3 : first;
-            k1 = k2;
-            for (int j = start; j <= end; ++j) {
-                // (j - first) / span, which is exactly 0 and 1 at the ends.
-                const double t = j == first  ? 0.0
-                                 : j == last ? 1.0
-                                             : static_cast<double>(j - first) / span;
-                const double u = 1.0 - t;
-                const double y = W[j];
-                recall();
-                const SpringLine l1 = curve_spring(curves, lines, i, y, k1);
-                const SpringLine l2 = curve_spring(curves, lines, i2, y, k2);
-                SpringLine mix;
-                mix.s = u * l1.s + t * l2.s;
-                mix.icpt = u * l1.icpt + t * l2.icpt;
-                mix.p = u * l1.p + t * l2.p;
-                add_spring(wl, j, range_weight(j, first, end), mix, h);
-                keep();
+    }
+    if (!lines.loads_formed) {
+        for (int j = 3; j <= n + 5; ++j) {
+            wl.QP[j] = sd.Q[j];
+            wl.SP[j] = sd.S[j];
+        }
+        for (SpringVisit& v : lines.visits) add_visit(curves, lines, v, W, wl);
+        lines.loads_formed = true;
+    } else {
+        // The changed slots formed anew from all their visits, in order.
+        for (int c = 0; c < changes; ++c) {
+            const int j = lines.changed_slots[c];
+            wl.QP[j] = sd.Q[j];
+            wl.SP[j] = sd.S[j];
+            for (int i = lines.first_visit[j]; i >= 0;) {
+                SpringVisit& v = lines.visits[static_cast<std::size_t>(i)];
+                add_visit(curves, lines, v, W, wl);
+                i = v.next_visit;
             }
         }
-        i = curves.CONTD[i2] == 1 ? i2 : i2 + 1;
     }
+    for (int c = 0; c < changes; ++c) lines.changed[lines.changed_slots[c]] = false;
     return true;
+}
+
+void soil_reaction(int n, double h, const PyCurveTable& curves, CurveLines& lines, const double* W,
+                   WorkLoads& wl) {
+    for (int j = 3; j <= n + 5; ++j) wl.PR[j] = 0.0;
+    if (lines.runs_back) return;
+    for (SpringVisit& v : lines.visits) {
+        const int j = v.slot;
+        wl.PR[j] += v.weight * visit_spring(curves, lines, v, W[j]).p / h;
+    }
 }
 
 }  // namespace korvan

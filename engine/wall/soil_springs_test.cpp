@@ -73,8 +73,10 @@ struct Springs {
     bool apply(double y) {
         for (double& w : W) w = y;
         auto lines = std::make_unique<CurveLines>();
-        prepare_curve_lines(nc, *curves, *lines);
-        return apply_soil_springs(N, H, nc, *curves, *lines, *sd, W, *wl);
+        prepare_curve_lines(N, nc, *curves, *lines);
+        if (!apply_soil_springs(N, *curves, *lines, *sd, W, *wl)) return false;
+        soil_reaction(N, H, *curves, *lines, W, *wl);
+        return true;
     }
 };
 
@@ -181,11 +183,12 @@ TEST(SoilSprings, PairOfSlotsGivesTheLinearisationOfEachCurve) {
         }
         // A first iteration leaves its segments for the second, at other deflections.
         auto lines = std::make_unique<CurveLines>();
-        prepare_curve_lines(2, t, *lines);
+        prepare_curve_lines(Springs::N, 2, t, *lines);
         for (double& w : sp.W) w = 5.0 * unit(gen);
-        ASSERT_TRUE(apply_soil_springs(Springs::N, Springs::H, 2, t, *lines, *sp.sd, sp.W, *sp.wl));
+        ASSERT_TRUE(apply_soil_springs(Springs::N, t, *lines, *sp.sd, sp.W, *sp.wl));
         for (double& w : sp.W) w = 5.0 * unit(gen) + (trial % 7 == 0 ? 40.0 : 0.0);
-        ASSERT_TRUE(apply_soil_springs(Springs::N, Springs::H, 2, t, *lines, *sp.sd, sp.W, *sp.wl));
+        ASSERT_TRUE(apply_soil_springs(Springs::N, t, *lines, *sp.sd, sp.W, *sp.wl));
+        soil_reaction(Springs::N, Springs::H, t, *lines, sp.W, *sp.wl);
         const double weight[] = {0.5, 1.0, 0.5};
         for (int j = 10; j <= 12; ++j) {
             const double tj = (j - 10) / 2.0;
@@ -195,6 +198,52 @@ TEST(SoilSprings, PairOfSlotsGivesTheLinearisationOfEachCurve) {
             EXPECT_EQ(sp.wl->SP[j], f * ((1.0 - tj) * l1.s + tj * l2.s)) << trial << " " << j;
             EXPECT_EQ(sp.wl->QP[j], f * ((1.0 - tj) * l1.icpt + tj * l2.icpt)) << trial;
             EXPECT_EQ(sp.wl->PR[j], f * ((1.0 - tj) * l1.p + tj * l2.p) / Springs::H) << trial;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvan
+
+namespace korvan {
+namespace {
+
+// An iteration forms anew only the slots whose segments change and keeps the others: over a run
+// of iterations whose deflections creep, jump and stand still, its loads, stiffnesses and soil
+// reaction must be those that springs formed from nothing give, bit for bit. The curves mix
+// pairs, single curves, a curve whose deflections go back, and segments of no width.
+TEST(SoilSprings, KeptSlotsAgreeWithSpringsFormedAnew) {
+    std::mt19937 gen(77);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    Springs sp;
+    PyCurveTable& t = *sp.curves;
+    for (int c = 1; c <= 12; ++c) {
+        sp.add(4 + 3 * c, 0.0, c % 5 == 0 ? 0 : 1);
+        t.NPT[c] = 4 + c % 6;
+        double y = -2.0;
+        for (int k = 1; k <= t.NPT[c]; ++k) {
+            if (k % 3 != 0) y += 0.2 + std::fabs(unit(gen));  // every third a segment of no width
+            t.Y[c][k] = c == 7 && k == 3 ? -5.0 : y;          // curve 7 goes back at point 3
+            t.P[c][k] = -20.0 * y + unit(gen);
+        }
+    }
+    auto kept = std::make_unique<CurveLines>();
+    prepare_curve_lines(Springs::N, sp.nc, t, *kept);
+    for (double& w : sp.W) w = unit(gen);
+    for (int iteration = 0; iteration < 200; ++iteration) {
+        const double step = iteration % 13 == 0 ? 2.0 : iteration % 3 == 0 ? 0.0 : 0.05;
+        for (double& w : sp.W) w += step * unit(gen);
+        ASSERT_TRUE(apply_soil_springs(Springs::N, t, *kept, *sp.sd, sp.W, *sp.wl));
+        soil_reaction(Springs::N, Springs::H, t, *kept, sp.W, *sp.wl);
+        auto anew = std::make_unique<CurveLines>();
+        auto fresh = std::make_unique<WorkLoads>();
+        prepare_curve_lines(Springs::N, sp.nc, t, *anew);
+        ASSERT_TRUE(apply_soil_springs(Springs::N, t, *anew, *sp.sd, sp.W, *fresh));
+        soil_reaction(Springs::N, Springs::H, t, *anew, sp.W, *fresh);
+        for (int j = 3; j <= Springs::N + 5; ++j) {
+            ASSERT_EQ(sp.wl->QP[j], fresh->QP[j]) << iteration << " " << j;
+            ASSERT_EQ(sp.wl->SP[j], fresh->SP[j]) << iteration << " " << j;
+            ASSERT_EQ(sp.wl->PR[j], fresh->PR[j]) << iteration << " " << j;
         }
     }
 }

@@ -63,6 +63,10 @@ bool sections_usable(int nsect) {
 
 namespace {
 
+bool section_is_elastic(const SectionAt& at) {
+    return SECTION_TABLES.SECHDR[WALLSEC.ISEC[at.c]][SECHDR_COL::IPROP] == 0;
+}
+
 double section_ei(const SectionAt& at, double x, int k, double hsq, const double* W,
                   double ei_before) {
     const int i = WALLSEC.ISEC[at.c];
@@ -98,11 +102,17 @@ void stiffness_pass(StiffnessPass pass, const Control& ctl, const Wall& wall, co
     const double h = wall.HINCR;
     const double dx = ctl.IUNITS == 1 ? h / 12.0 : h;  // section depths are in feet
     const double hsq = h * h;
-    const bool scale = pass == StiffnessPass::Update && wall.IADJEI == 1;
+    const bool update = pass != StiffnessPass::Initial;
+    const bool scale = update && wall.IADJEI == 1;
+    const bool keep_elastic = pass == StiffnessPass::NonlinearUpdate;
 
     double x = 0.0;
     for (int k = 0; k <= n; ++k) {
         const SectionAt at = section_at(x, nsect);
+        if (keep_elastic && section_is_elastic(at)) {
+            x = x + dx;
+            continue;
+        }
         double ei = section_ei(at, x, k, hsq, W, EI[k + 4]);
         if (scale) {
             const int i = WALLSEC.ISEC[at.c];
@@ -113,7 +123,7 @@ void stiffness_pass(StiffnessPass pass, const Control& ctl, const Wall& wall, co
         x = x + dx;
     }
 
-    if (pass == StiffnessPass::Update && ctl.IHINGE == 1 && (ctl.NTIEB > 0 || ctl.NSTRUT > 0)) {
+    if (update && ctl.IHINGE == 1 && (ctl.NTIEB > 0 || ctl.NSTRUT > 0)) {
         set_hinges(0, ctl.NTIEB, n, EI);
         set_hinges(ctl.NTIEB, ctl.NSTRUT, n, EI);
     }

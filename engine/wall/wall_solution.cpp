@@ -66,18 +66,25 @@ MonitorRow monitor_row(int iter, const SweepCount& count, const double* W) {
     return row;
 }
 
+// The deflections at which the springs of the last solve were formed, for the soil reaction of
+// the results.
+double SPRING_DEFLECTIONS[SLOT_ROOM];
+
 // Springs, elimination and back substitution at the deflections of the previous solve.
 bool solve_once(const Wall& wall, CurveLines& lines, SweepCount& count) {
     const int n = wall.NINCR;
     const double h = wall.HINCR;
     double* W = DEFL_HISTORY.W;
-    if (!apply_soil_springs(n, h, RUN_STATE.NCURVES, PY_CURVE_TABLE, lines, STATION_DATA, W,
-                            WORK_LOADS)) {
-        return false;
-    }
+    if (!apply_soil_springs(n, PY_CURVE_TABLE, lines, STATION_DATA, W, WORK_LOADS)) return false;
+    for (int j = 1; j <= n + 7; ++j) SPRING_DEFLECTIONS[j] = W[j];
     forward_elimination(n, h, STATION_DATA, WORK_LOADS, SPEC_COND, RECURSION_COEFFS);
     count = back_substitution(n, RECURSION_COEFFS, wall.YMAX, wall.TOL, W);
     return true;
+}
+
+// The soil reaction of the last solve's springs, once the iteration has ended.
+void take_soil_reaction(const Wall& wall, CurveLines& lines) {
+    soil_reaction(wall.NINCR, wall.HINCR, PY_CURVE_TABLE, lines, SPRING_DEFLECTIONS, WORK_LOADS);
 }
 
 }  // namespace
@@ -89,7 +96,7 @@ SolveResult solve_problem(MonitorSink& monitor) {
     DeflHistory& d = DEFL_HISTORY;
     SolveResult result;
     static CurveLines lines;
-    prepare_curve_lines(RUN_STATE.NCURVES, PY_CURVE_TABLE, lines);
+    prepare_curve_lines(n, RUN_STATE.NCURVES, PY_CURVE_TABLE, lines);
 
     // The curvature of nonlinear sections starts from the deflections the last solve left.
     stiffness_pass(StiffnessPass::Initial, ctl, wall, d.W);
@@ -98,6 +105,7 @@ SolveResult solve_problem(MonitorSink& monitor) {
     if (wall.MAXIT == 0) {
         result.order_error = !solve_once(wall, lines, result.last);
         result.NITER = 1;
+        if (!result.order_error) take_soil_reaction(wall, lines);
         return result;
     }
 
@@ -113,6 +121,7 @@ SolveResult solve_problem(MonitorSink& monitor) {
         monitor.take(monitor_row(iter, result.last, d.W));
         if (result.last.NEXCEED > 0 || (iter > 2 && result.last.NCHANGE == 0)) {
             result.NITER = iter;
+            take_soil_reaction(wall, lines);
             return result;
         }
         if (iter > 40 && two_cycle(n, wall.TOL, d)) {
@@ -120,10 +129,14 @@ SolveResult solve_problem(MonitorSink& monitor) {
             ++dampings;
         }
         shift_history(n, iter, d);
-        stiffness_pass(StiffnessPass::Update, ctl, wall, d.W);
+        // The stiffness of an elastic section does not depend on the deflections: after the
+        // first update it stays as it is.
+        stiffness_pass(iter == 1 ? StiffnessPass::Update : StiffnessPass::NonlinearUpdate, ctl,
+                       wall, d.W);
         ++iter;
         if (iter > wall.MAXIT) {
             result.NITER = wall.MAXIT;
+            take_soil_reaction(wall, lines);
             return result;
         }
     }
