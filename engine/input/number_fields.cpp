@@ -170,13 +170,39 @@ constexpr double EXACT_POW10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int LARGEST_EXACT_POW10 = 22;
-// The most digits for which the arithmetic of doubles decides the rounding.
-constexpr int MAX_DOUBLE_DIGITS = 9;
+// The most digits for which the arithmetic of doubles decides the rounding: the scaled value
+// stays below 2**53.
+constexpr int MAX_DOUBLE_DIGITS = 15;
 
-// The n significant digits (n <= 9) of a normal a > 0 in the arithmetic of doubles: a times (or
-// over) an exact power of ten is one rounding, at most 10**n * 2**-53, away from the exact
-// value, so its nearest integer is the exact value's unless it lies within 10**n * 2**-52 of a
-// half. False then, and when the power is beyond the exact ones.
+// A double as the sum of two halves of 26 and 27 bits, whose products are exact (Veltkamp).
+struct Halves {
+    double hi = 0.0;
+    double lo = 0.0;
+};
+constexpr Halves halves(double x) {
+    const double c = 134217729.0 * x;  // 2**27 + 1
+    const double hi = c - (c - x);
+    return {hi, x - hi};
+}
+struct PowerHalves {
+    Halves h[LARGEST_EXACT_POW10 + 1] = {};
+    constexpr PowerHalves() {
+        for (int i = 0; i <= LARGEST_EXACT_POW10; ++i) h[i] = halves(EXACT_POW10[i]);
+    }
+};
+constexpr PowerHalves POW10_HALVES;
+
+// The rounding error of the product p = fl(a * b) with b given by its halves: a * b = p + error
+// exactly (Dekker), for products far from overflow and underflow.
+inline double product_error(double a, const Halves& b, double p) {
+    const Halves x = halves(a);
+    return ((x.hi * b.hi - p) + x.hi * b.lo + x.lo * b.hi) + x.lo * b.lo;
+}
+
+// The n significant digits (n <= 15) of a normal a > 0 in the arithmetic of doubles, exactly: a
+// times (or over) an exact power of ten is one rounding away from the exact value, and the
+// rounding error (or the remainder of the division), formed exactly, settles the side of the
+// half. False when the power is beyond the exact ones.
 bool digits_in_double(double a, int n, std::uint64_t& digits, int& exponent) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &a, sizeof bits);
@@ -185,19 +211,30 @@ bool digits_in_double(double a, int n, std::uint64_t& digits, int& exponent) {
     // floor(b * log10(2)) (exact for |b| up to 1650), the decimal exponent or one less.
     int e = ((biased - 1023) * 78913) >> 18;
     int k = n - 1 - e;
-    auto scaled = [a](int p) { return p >= 0 ? a * EXACT_POW10[p] : a / EXACT_POW10[-p]; };
     if (k > LARGEST_EXACT_POW10 || k < -LARGEST_EXACT_POW10 + 1) return false;
+    auto scaled = [a](int p) { return p >= 0 ? a * EXACT_POW10[p] : a / EXACT_POW10[-p]; };
     double y = scaled(k);
     if (y >= EXACT_POW10[n]) {
         ++e;
         --k;
         y = scaled(k);
     }
+    // The exact value is y + rest, with |rest| below half a unit of y (a quotient's rest is its
+    // remainder over the power, of the same sign).
+    double rest = 0.0;
+    if (k >= 0) {
+        rest = product_error(a, POW10_HALVES.h[k], y);
+    } else {
+        const Halves& p = POW10_HALVES.h[-k];
+        const double back = y * EXACT_POW10[-k];
+        rest = (a - back) - product_error(y, p, back);
+    }
     const auto whole = static_cast<std::uint64_t>(y);
-    const double rest = y - static_cast<double>(whole);  // exact
-    const double margin = EXACT_POW10[n] * 0x1p-52;
-    if (std::fabs(rest - 0.5) <= margin) return false;
-    std::uint64_t d = whole + (rest > 0.5 ? 1 : 0);
+    const double fraction = y - static_cast<double>(whole);  // exact, a multiple of y's unit
+    // A fraction other than a half lies a unit or more from it, beyond the rest: it decides.
+    bool up = fraction > 0.5;
+    if (fraction == 0.5) up = rest > 0.0 || (rest == 0.0 && (whole & 1) != 0);
+    std::uint64_t d = whole + (up ? 1 : 0);
     if (d == pow10_64(n)) {
         d = pow10_64(n - 1);
         ++e;
@@ -352,7 +389,30 @@ void fixed_field(char* p, double x, int w, int d) {
 
 namespace {
 
-// The E or D field of a nonzero normal x with at most 9 significant digits, the digits taken from
+// The mantissa of an E or D field ending before q, written from its last digit: the digits of v
+// (exactly `significant` of them) around the point as the scale factor k places it, with the
+// zero before the point when asked for; returns where it begins.
+[[gnu::always_inline]] inline char* put_mantissa(char* q, std::uint64_t v, int significant, int k,
+                                                 bool lead_zero) {
+    auto next_digit = [&v] {
+        const auto c = static_cast<char>('0' + v % 10);
+        v /= 10;
+        return c;
+    };
+    if (k <= 0) {
+        for (int i = 0; i < significant; ++i) *--q = next_digit();
+        for (int i = 0; i < -k; ++i) *--q = '0';
+        *--q = '.';
+        if (lead_zero) *--q = '0';
+    } else {
+        for (int i = k; i < significant; ++i) *--q = next_digit();
+        *--q = '.';
+        for (int i = 0; i < k; ++i) *--q = next_digit();
+    }
+    return q;
+}
+
+// The E or D field of a nonzero normal x with at most 15 significant digits, the digits taken from
 // the arithmetic of doubles and written straight into the field; false, with nothing written,
 // when that arithmetic cannot decide them.
 bool short_exponent_field(char* p, double x, int w, int significant, int k, char letter) {
@@ -382,22 +442,7 @@ bool short_exponent_field(char* p, double x, int w, int significant, int k, char
         q[-4] = exponent < 0 ? '-' : '+';
     }
     q -= 4;
-    auto v = static_cast<std::uint32_t>(wide);
-    auto next_digit = [&v] {
-        const auto c = static_cast<char>('0' + v % 10);
-        v /= 10;
-        return c;
-    };
-    if (k <= 0) {
-        for (int i = 0; i < significant; ++i) *--q = next_digit();
-        for (int i = 0; i < -k; ++i) *--q = '0';
-        *--q = '.';
-        if (lead_zero) *--q = '0';
-    } else {
-        for (int i = k; i < significant; ++i) *--q = next_digit();
-        *--q = '.';
-        for (int i = 0; i < k; ++i) *--q = next_digit();
-    }
+    q = put_mantissa(q, wide, significant, k, lead_zero);
     if (negative) *--q = '-';
     fill(p, static_cast<int>(q - p), ' ');
     return true;
