@@ -48,7 +48,12 @@ class RecordBuffer {
     // Ends the record begun (an empty one when none was), without its held-back blanks.
     void end() {
         char* p = grow(ending_.size());
-        std::memcpy(p, ending_.data(), ending_.size());
+        if (ending_.size() == 2) {
+            p[0] = ending_[0];
+            p[1] = ending_[1];
+        } else {
+            std::memcpy(p, ending_.data(), ending_.size());
+        }
         open_from_ = size_;
         held_blanks_ = 0;
         open_ = false;
@@ -120,7 +125,8 @@ struct Channel {
     std::unique_ptr<char[]> in_bytes;
     std::size_t in_length = 0;
     std::size_t in_pos = 0;
-    bool in_end = false;  // the file has no more bytes
+    bool in_end = false;     // the file has no more bytes
+    bool in_failed = false;  // ... because a read of it failed
     // Output: the records written and not yet handed to the file, and the record left open by
     // the stay-on-the-line mark; the bytes handed to the file, and whether it is an existing file
     // written over, to be cut to them when the channel is closed.

@@ -116,6 +116,7 @@ void open_input(int ch, std::string_view name) {
     c.in_length = 0;
     c.in_pos = 0;
     c.in_end = false;
+    c.in_failed = false;
 }
 
 void open_output(int ch, std::string_view name) {
@@ -194,7 +195,10 @@ bool refill(Channel& c) {
     const std::size_t n = std::fread(c.in_bytes.get(), 1, INPUT_BLOCK, c.file);
     c.in_length = n;
     c.in_pos = 0;
-    if (n < INPUT_BLOCK) c.in_end = true;
+    if (n < INPUT_BLOCK) {
+        c.in_end = true;
+        c.in_failed = std::ferror(c.file) != 0;
+    }
     return n > 0;
 }
 
@@ -209,7 +213,7 @@ int peek(Channel& c) {
 int fetch_record(Channel& c) {
     c.record.clear();
     c.pos = 0;
-    if (peek(c) < 0) return std::ferror(c.file) ? ERR_READ : -1;
+    if (peek(c) < 0) return c.in_failed ? ERR_READ : -1;
     // A last record without its line end still counts as a record. Room is kept for one more
     // character than a record holds, the CR before its LF.
     bool cut = false;
@@ -239,7 +243,7 @@ int fetch_record(Channel& c) {
             break;
         }
     }
-    if (std::ferror(c.file)) return ERR_READ;
+    if (c.in_failed) return ERR_READ;
     if (!cut && !c.record.empty() && c.record.back() == '\r') c.record.pop_back();
     ++c.records;
     return c.record.size() > RECORD_ROOM ? ERR_READ : 0;
