@@ -6,6 +6,7 @@
 #include "engine/report/problem_echo.h"
 #include "engine/wall/anchors.h"
 #include "include/anchors.h"
+#include "include/epcom.h"
 #include "include/problem.h"
 #include "include/run_state.h"
 #include "include/station_table.h"
@@ -74,7 +75,7 @@ StepEnd read_anchors_and_wales() {
         if (e != StepEnd::Go) return e;
     }
     // Every load, stiffness, tie-back and strut row is a support level of the wall.
-    SUPPORT_LEVELS.SUP_COUNT =
+    EPCOM.SUPPORT_LEVELS.SUP_COUNT =
         at_least_zero(NLOAD) + at_least_zero(RUN_STATE.NSTIFF) + tieback_count() + strut_count();
     return StepEnd::Go;
 }

@@ -4,6 +4,7 @@
 #include "engine/report/problem_echo.h"
 #include "engine/unit_labels.h"
 #include "engine/wall/station_model.h"
+#include "include/epcom.h"
 #include "include/problem.h"
 #include "include/run_state.h"
 #include "include/stations.h"
@@ -18,6 +19,7 @@ void read_control_record() {
               c.NSTAGE, c.NUDEI, c.NTIEB, c.IHINGE, c.NWALES, c.IWALESUP, c.NSTRUT);
     if (c.IUNITS == 1) RUN_STATE.LABEL_CODE = 1;
     if (c.IUNITS == 2) RUN_STATE.LABEL_CODE = -1;
+    EPCOM.IOPT_EP = c.IOPT_EP;
     if (c.IOPT_EP >= 2) RUN_STATE.IGENEP = 1;
     if (c.IOPT_PY == 2) RUN_STATE.IGENPY = 1;
 }
@@ -33,6 +35,7 @@ StepEnd read_wall_record() {
     read_list(CH_INPUT, w.NINCR, w.HINCR, w.YMAX, w.TOL, w.XEXC, w.WIDTH, w.HWALL, w.MAXIT, w.IRSV1,
               w.IRSV2, w.IADJEI);
     w.WALL_LENGTH = static_cast<double>(w.NINCR) * w.HINCR;
+    EPCOM.WALL_LENGTH = w.WALL_LENGTH;
     write_wall_echo(CH_REPORT);
     if (w.MAXIT < 0) return StepEnd::EndAnalysis;
     if (w.MAXIT > 0) write_iteration_limits_echo(CH_REPORT);

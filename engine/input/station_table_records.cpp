@@ -7,6 +7,7 @@
 #include "engine/wall/anchors.h"
 #include "engine/wall/station_table.h"
 #include "include/anchors.h"
+#include "include/epcom.h"
 #include "include/problem.h"
 #include "include/run_state.h"
 #include "include/sections.h"
@@ -135,8 +136,8 @@ StepEnd read_load_rows() {
         COUPLE_TABLE.STA[r] = ROW.FROM;
         COUPLE_TABLE.C[r] = ROW.T == 0.0 ? 0.0 : ROW.T / WALL.H2;
 
-        if (r == 1 && point_row()) SUPPORT_LEVELS.SUP_TOP = row_depth();
-        if (r == NLOAD && point_row()) SUPPORT_LEVELS.SUP_LOW = row_depth();
+        if (r == 1 && point_row()) EPCOM.SUPPORT_LEVELS.SUP_TOP = row_depth();
+        if (r == NLOAD && point_row()) EPCOM.SUPPORT_LEVELS.SUP_LOW = row_depth();
 
         // The axial column holds the load with its sign reversed.
         const StepEnd e = echo_and_place(st, table_row(-ROW.P), cols, ei_at(ROW.FROM), ROW.Q, 0.0,
@@ -159,8 +160,8 @@ StepEnd read_stiffness_and_anchor_rows() {
     }
     RUN_STATE.NSTIFF = nstiff;
     const int rows = nstiff > 0 ? nstiff : 0;
-    SUPPORT_LEVELS.SUP_COUNT = rows + tieback_count() + strut_count();
-    const int count = SUPPORT_LEVELS.SUP_COUNT;
+    EPCOM.SUPPORT_LEVELS.SUP_COUNT = rows + tieback_count() + strut_count();
+    const int count = EPCOM.SUPPORT_LEVELS.SUP_COUNT;
 
     RangeState st;
     const ColumnSet cols = stiffness_columns();
@@ -189,9 +190,9 @@ StepEnd read_stiffness_and_anchor_rows() {
         ROW.T = 0.0;
         ROW.P = 0.0;
 
-        if (r == 1 && point_row()) SUPPORT_LEVELS.SUP_TOP = row_depth();
-        if (r == rows && point_row()) SUPPORT_LEVELS.SUP_LOW = row_depth();
-        if (r == count && point_row()) SUPPORT_LEVELS.SUP_LOW = row_depth();
+        if (r == 1 && point_row()) EPCOM.SUPPORT_LEVELS.SUP_TOP = row_depth();
+        if (r == rows && point_row()) EPCOM.SUPPORT_LEVELS.SUP_LOW = row_depth();
+        if (r == count && point_row()) EPCOM.SUPPORT_LEVELS.SUP_LOW = row_depth();
 
         const StepEnd e = echo_and_place(st, table_row(ROW.P), cols, ei_at(ROW.FROM), ROW.Q, ROW.S,
                                          ROW.T, ROW.R, ROW.P);
