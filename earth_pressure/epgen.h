@@ -1,0 +1,27 @@
+// The earth-pressure generator: from the soil block of a problem to its pressure table in
+// PRESSURE_TABLE_FILE, with the report sections of the sub-layers, coefficients and forces.
+#pragma once
+
+namespace korvan {
+
+// What EPGEN returns besides 0 (the pressure table is written) and the status of a failed
+// allocation of the work arrays: the pressure table could not be built, which the report says.
+constexpr int EP_TABLE_NOT_BUILT = -1;
+
+// Copies the soil block into EPCOM, splits the soil into sub-layers, echoes the input (ending the
+// process with stop 1 when no sub-layer starts at the excavation depth, stop 2 when the sub-layers
+// do not fit), allocates the work arrays, computes stresses, coefficients and forces with their
+// report sections, and builds the pressure table. Returns 0, the non-zero status of a failed
+// allocation (nothing follows it and no table is written), or EP_TABLE_NOT_BUILT.
+int EPGEN();
+
+// The steps of EPGEN after the split, in their order.
+// The echo of the input and its two stops; replaces the single surcharge by each tabulated one.
+void OUTPT();
+// Wet flags, effective overburden stresses and coefficients, with their tables.
+void overburden_and_coefficients();
+// The active and water forces above the excavation level with their tables, and the net-force
+// warning.
+void FORCES();
+
+}  // namespace korvan
