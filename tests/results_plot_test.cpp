@@ -104,27 +104,30 @@ TEST(ResultsAndPlot, WarningStageReportsOnceAndEndsWithTheShortPlotBlock) {
     EXPECT_EQ(std::vector<std::string>(mon.end() - 5, mon.end()),
               (std::vector<std::string>{"", warning, "", "", tail.back()}));
 
-    // Stage 1's block after its end key 5 (code NSTAGE = 2), X in inches; then the end of the
-    // run after the warning: code 0 with stage 1's row count.
+    // Each problem first writes the plot record 0 of earth-pressure option 0. Then stage 1's
+    // block after its end key 5 (code NSTAGE = 2), X in inches; then, after stage 2's record 0,
+    // the end of the run after the warning: code 0 with stage 1's row count.
     const std::vector<std::string> plot = records(r.plot);
-    ASSERT_EQ(plot.size(), 9u) << r.plot;
-    EXPECT_EQ(plot[0], "            2           5           1");
+    ASSERT_EQ(plot.size(), 11u) << r.plot;
+    EXPECT_EQ(plot[0], "            0");
+    EXPECT_EQ(plot[1], "            2           5           1");
     const char* const x_in[] = {"    0.0000E+00", "    6.0000E+00", "    1.2000E+01",
                                 "    1.8000E+01", "    2.4000E+01"};
     for (int s = 0; s <= 4; ++s) {
         SCOPED_TRACE(s);
-        EXPECT_EQ(plot[1 + s].substr(0, 14), x_in[s]);
-        const std::vector<double> v = numbers(plot[1 + s]);
+        EXPECT_EQ(plot[2 + s].substr(0, 14), x_in[s]);
+        const std::vector<double> v = numbers(plot[2 + s]);
         ASSERT_EQ(v.size(), 7u);
         const StationRow& e = kRows[s];
         const double want[] = {e.x_ft * 12.0, e.defl, e.moment, e.shear, e.net, e.ei, e.soil};
         for (int k = 0; k < 7; ++k) {
-            EXPECT_NEAR(v[k], want[k], 1e-3 * std::fabs(want[k]) + 1e-9) << plot[1 + s];
+            EXPECT_NEAR(v[k], want[k], 1e-3 * std::fabs(want[k]) + 1e-9) << plot[2 + s];
         }
     }
-    EXPECT_EQ(plot[6], "            0");
     EXPECT_EQ(plot[7], "            0");
-    EXPECT_EQ(plot[8], "            0           5           1");
+    EXPECT_EQ(plot[8], "            0");
+    EXPECT_EQ(plot[9], "            0");
+    EXPECT_EQ(plot[10], "            0           5           1");
 }
 
 }  // namespace
