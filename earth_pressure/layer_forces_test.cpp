@@ -7,6 +7,7 @@
 #include "earth_pressure/coefficients.h"
 #include "earth_pressure/soil_input.h"
 #include "earth_pressure/sublayers.h"
+#include "earth_pressure/test_support.h"
 #include "include/epcom.h"
 #include "include/soil_layers.h"
 
@@ -31,11 +32,7 @@ Epcom profile(std::initializer_list<Layer> layers, double h, double zwb) {
     soil.FMOD = 1.0;
     double top = 0.0;
     for (const Layer& l : layers) {
-        const int k = ++soil.NLAYER;
-        soil.LTYPE[k] = l.type;
-        soil.ZTOP[k] = top;
-        soil.THICK[k] = l.thick;
-        soil.TOP[k] = LayerValues{l.gam, l.c, l.phi, 0.0, 0.0, 0.0};
+        testing_soil::add_layer(soil, l.type, top, l.thick, l.gam, l.c, l.phi);
         top += l.thick;
     }
     Epcom ep;

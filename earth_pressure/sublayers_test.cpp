@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "earth_pressure/soil_input.h"
+#include "earth_pressure/test_support.h"
 #include "include/epcom.h"
 #include "include/soil_layers.h"
 
@@ -31,11 +32,7 @@ class SublayerTest : public ::testing::Test {
         soil_.FMOD = 0.8;
         double top = first_top;
         for (const Layer& l : layers) {
-            const int k = ++soil_.NLAYER;
-            soil_.LTYPE[k] = l.type;
-            soil_.ZTOP[k] = top;
-            soil_.THICK[k] = l.thick;
-            soil_.TOP[k] = LayerValues{l.gam, l.c, l.phi, 0.0, 0.0, l.kopt};
+            testing_soil::add_layer(soil_, l.type, top, l.thick, l.gam, l.c, l.phi, l.kopt);
             top += l.thick;
         }
         ep_ = Epcom{};

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "earth_pressure/test_support.h"
 #include "include/epcom.h"
 #include "include/soil_layers.h"
 
@@ -51,13 +52,7 @@ class SurchargeTest : public ::testing::Test {
     }
     // Load j of the table: type, load, distance, width, level, factor.
     void load(int type, double q, double sx, double sb = 0.0, double sz = 0.0, double fac = 1.0) {
-        const int j = ++table_.NSURCH;
-        table_.ISTYPE[j] = type;
-        table_.SQ[j] = q;
-        table_.SX[j] = sx;
-        table_.SB[j] = sb;
-        table_.SZ[j] = sz;
-        table_.SFAC[j] = fac;
+        testing_soil::add_surcharge(table_, type, q, sx, sb, sz, fac);
     }
     double at(double depth) const {
         return surcharge_pressure(table_, EPCOM.H, EPCOM.WALL_LENGTH, depth);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "earth_pressure/test_support.h"
 #include "earth_pressure/work_arrays.h"
 #include "engine/input/test_channel_files.h"
 #include "engine/unit_labels.h"
@@ -80,10 +81,7 @@ class EarthPressureStep : public ::testing::Test {
         files_.reset();
         release();
     }
-    static void release() {
-        int stat = 0;
-        EPFREE(stat);
-    }
+    static void release() { testing_soil::free_work_arrays(); }
     StepEnd run(int iopt_ep, const Lines& input) {
         CONTROL.IOPT_EP = iopt_ep;
         files_->input(input);
