@@ -16,6 +16,7 @@
 #include "engine/wall/pressure_loads.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
+#include "include/py_generation.h"
 #include "include/run_state.h"
 #include "include/soil_layers.h"
 #include "include/stations.h"
@@ -25,16 +26,14 @@ namespace korvan {
 
 namespace {
 
-// s/b of the wall elements as the soil-movement curves leave it for the p-y generator.
-double SPACING_RATIO = 0.0;
-
 // Option 4: the stations above the excavation station ke take p-y curves built from the table
 // row at or below their depth, handed to the p-y generator as user curves. Their number replaces
 // the user curve count.
 StepEnd take_soil_movement_curves(int ke) {
     const WorkArrays& w = WORK_ARRAYS;
     const double h = WALL.HINCR;
-    SPACING_RATIO = soil_movement_spacing_ratio(SOIL_LAYERS.WA, SOIL_LAYERS.WP, SPACING_RATIO);
+    double& ratio = PY_GENERATION.SPACING_RATIO;
+    ratio = soil_movement_spacing_ratio(SOIL_LAYERS.WA, SOIL_LAYERS.WP, ratio);
     const int count = soil_movement_curve_count(w, h, ke);
     if (count > MAX_PY_CURVES) {
         write_too_much_data(CH_REPORT);
@@ -42,7 +41,7 @@ StepEnd take_soil_movement_curves(int ke) {
     }
     CONTROL.NPY = count;
     const SoilMovementWall wall =
-        soil_movement_wall(SPACING_RATIO, SOIL_BLOCK_WIDTHS, WALL.WIDTH, CONTROL.IUNITS);
+        soil_movement_wall(ratio, SOIL_BLOCK_WIDTHS, WALL.WIDTH, CONTROL.IUNITS);
     PyCurveTable& t = PY_CURVE_TABLE;
     PyUserCurves& u = PY_USER_CURVES;
     int row = w.NAP;  // a station beyond the table's last depth takes the row of the one before

@@ -15,6 +15,7 @@
 #include "include/epcom.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
+#include "include/py_generation.h"
 #include "include/run_state.h"
 #include "include/soil_layers.h"
 #include "include/stations.h"
@@ -274,6 +275,7 @@ TEST_F(EarthPressureStep, PrintStepOfAHundredRows) {
 TEST_F(EarthPressureStep, SoilMovementCurvesAboveTheExcavation) {
     table_file(even_table());
     ASSERT_EQ(run(4, soil_block(12.0, 12.0)), StepEnd::Go);
+    EXPECT_EQ(PY_GENERATION.SPACING_RATIO, 1.0);
     for (int s = 1; s <= 11; ++s) EXPECT_EQ(q(s), 0.0) << s;
     for (int s = 12; s <= 20; ++s) EXPECT_DOUBLE_EQ(q(s), 720.0) << s;
     EXPECT_EQ(CONTROL.NPY, 10);
@@ -296,6 +298,24 @@ TEST_F(EarthPressureStep, SoilMovementCurvesAboveTheExcavation) {
         }
     }
     EXPECT_NEAR(t.P[1][3], 37.349958, 1.0e-6);
+}
+
+// A wall of elements 24 wide spaced at three widths (WA/WP = 36/12 = 3): not continuous, so the
+// curve takes the wall's width b = 24: y2 = -(3*24/80) = -0.9, y3 = -(24/10667), y5 = 24/357.
+// Above the excavation the rows are scaled by WA = 36: c5 = 360, c6 = 108, c3 + c4 = 108; at
+// station 1, p3 = 108 + 100*12*24/10667 = 110.69991.
+TEST_F(EarthPressureStep, SoilMovementCurvesOfADiscreteWall) {
+    WALL.WIDTH = 24.0;
+    table_file(even_table());
+    ASSERT_EQ(run(4, soil_block(36.0, 12.0)), StepEnd::Go);
+    EXPECT_EQ(PY_GENERATION.SPACING_RATIO, 3.0);
+    const PyCurveTable& t = PY_CURVE_TABLE;
+    const double y[] = {0.0, -40.0, -0.9, -(24.0 / 10667.0), 0.0, 24.0 / 357.0, 40.0};
+    const double p[] = {0.0, 360.0, 360.0, 110.69991, 108.0, 108.0, 108.0};
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_NEAR(t.Y[1][k], y[k], 1.0e-15) << k;
+        EXPECT_NEAR(t.P[1][k], p[k], 1.0e-5) << k;
+    }
 }
 
 // Option 4 with the excavation above half an increment builds no curve.

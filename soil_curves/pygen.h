@@ -2,10 +2,14 @@
 // user curves to PY_CURVE_FILE.
 #pragma once
 
+#include "engine/problem_steps.h"
+
 namespace korvan {
 
 // Reads SOIL_LAYERS, PY_USER_CURVES and PMULT_TABLE, replaces the excavation depth by the soil
-// record's free height, writes its report sections and writes PY_CURVE_FILE.
-void PYGEN();
+// record's free height, writes its report sections and writes PY_CURVE_FILE. Ends the run
+// (EndAnalysis, its message in the report) when the soil profile has more layers than the
+// profile tables hold or a layer's soil model is not available.
+StepEnd PYGEN();
 
 }  // namespace korvan

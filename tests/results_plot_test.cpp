@@ -104,9 +104,9 @@ TEST(ResultsAndPlot, WarningStageReportsOnceAndEndsWithTheShortPlotBlock) {
     EXPECT_EQ(std::vector<std::string>(mon.end() - 5, mon.end()),
               (std::vector<std::string>{"", warning, "", "", tail.back()}));
 
-    // Each problem first writes the plot record 0 of earth-pressure option 0. Then stage 1's
-    // block after its end key 5 (code NSTAGE = 2), X in inches; then, after stage 2's record 0,
-    // the end of the run after the warning: code 0 with stage 1's row count.
+    // Each stage opens with the plot record 0 of its earth-pressure option 0 (no pressure rows).
+    // Stage 1's block after its end key 5 (code NSTAGE = 2), X in inches; then the end of the
+    // run after the warning: code 0 with stage 1's row count.
     const std::vector<std::string> plot = records(r.plot);
     ASSERT_EQ(plot.size(), 11u) << r.plot;
     EXPECT_EQ(plot[0], "            0");

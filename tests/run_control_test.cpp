@@ -261,32 +261,37 @@ TEST(RunControl, UnitLabelsAndGenerateFlagsCarryOver) {
     EXPECT_NE(f3, std::string::npos);
 }
 
-// Generated pressure tables and p-y curves from soil layers are not built: a problem that asks
-// for them ends at that step with a message instead of running without them. The generated table
-// is asked for with a soil block, whose sub-layers and forces are reported before the end.
+// Generated pressure tables and the p-y curves of soils other than soft clay are not built: a
+// problem that asks for them ends at that step with a message instead of running without them.
+// The generated table is asked for with a soil block, whose sub-layers and forces are reported
+// before the end.
 TEST(RunControl, StepsNotBuiltEndTheProblemWithAMessage) {
     std::string wall = fixture("cantilever_toe_fixed.dat");
-    const std::string soil_block =
+    // A soil block of one sand layer, read for the pressure table or for generated p-y curves
+    // ahead of the end key.
+    const std::string sand_excavated_to_60 =
         "60 12 12 1000 1000 1 0 0 0\r\n0 0 0 0 0 0\r\n0\r\n1 1 0\r\n4 0 240\r\n"
         "0.07 0 30 0 100 0\r\n0.07 0 30 0 100 0\r\n";
+    const std::string sand =
+        "0.0 12.0 12.0 0 0 1 0 0 0\r\n0 0 0 0 0 0\r\n0\r\n1 1 0\r\n"
+        "4 0.0 200.0\r\n0.06 0 30 0 0 0\r\n0.06 0 30 0 0 0\r\n";
     struct Case {
         const char* control;
-        std::string soil;
+        std::string soil_block;
         const char* message;
     } cases[] = {
-        {"1 1 1 1 0 2 3 0 1 0 0 0 0 0 0", soil_block,
+        {"1 1 1 1 0 2 3 0 1 0 0 0 0 0 0", sand_excavated_to_60,
          "     ERROR STOP -- GENERATED PRESSURE TABLES ARE NOT AVAILABLE"},
-        {"1 1 1 1 0 0 2 0 1 0 0 0 0 0 0", soil_block,
-         "     ERROR STOP -- P-Y CURVES FROM SOIL LAYERS ARE NOT AVAILABLE"},
+        {"1 1 1 1 0 0 2 0 1 0 0 0 0 0 0", sand,
+         "     ERROR STOP -- P-Y CURVES OF LAYER  1, SOIL TYPE  4 (SAND), ARE NOT AVAILABLE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         std::string input = wall;
         const std::string control = "1 1 1 1 0 0 3 0 1 0 0 0 0 0 0";
         input.replace(input.find(control), control.size(), c.control);
-        const std::string end_key = "\r\n0\r\n";
-        ASSERT_TRUE(ends_with(input, end_key));
-        input.insert(input.size() - 3, c.soil);
+        // The end key is the last record.
+        input.insert(input.rfind("0\r\n"), c.soil_block);
         RunResult r = run_input("not_built", input);
         ASSERT_EQ(r.status, 0) << r.errors;
         EXPECT_NE(masked(r.report).find("\n\n\n" + std::string(c.message) + "\n"),

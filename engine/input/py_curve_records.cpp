@@ -132,7 +132,7 @@ StepEnd take_py_curves() {
     return take_py_curves_from(PYGEN);
 }
 
-StepEnd take_py_curves_from(void (*generator)()) {
+StepEnd take_py_curves_from(StepEnd (*generator)()) {
     const int opt = CONTROL.IOPT_PY;
     const int npy = CONTROL.NPY;
     if (opt == 0 && npy == 0) {
@@ -141,17 +141,15 @@ StepEnd take_py_curves_from(void (*generator)()) {
     }
     if (opt == 2) {
         if (npy < 0) return StepEnd::Go;
-        if (npy == 0) {
-            generator();
-            return read_py_curve_file(CurveFileUse::GeneratedOnly);
+        CurveFileUse use = CurveFileUse::GeneratedOnly;
+        if (npy > 0 && CONTROL.IOPT_EP == 4) {
+            use = CurveFileUse::AfterSoilMovement;
+        } else if (npy > 0) {
+            if (StepEnd e = read_user_curves_for_generator(); e != StepEnd::Go) return e;
+            use = CurveFileUse::AfterUserCurves;
         }
-        if (CONTROL.IOPT_EP == 4) {
-            generator();
-            return read_py_curve_file(CurveFileUse::AfterSoilMovement);
-        }
-        if (StepEnd e = read_user_curves_for_generator(); e != StepEnd::Go) return e;
-        generator();
-        return read_py_curve_file(CurveFileUse::AfterUserCurves);
+        if (StepEnd e = generator(); e != StepEnd::Go) return e;
+        return read_py_curve_file(use);
     }
     if (opt > 2 || npy <= 0) return StepEnd::Go;
     return read_user_curves_only();

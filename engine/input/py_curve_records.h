@@ -7,7 +7,7 @@
 namespace korvan {
 
 // The p-y step with the given curve generator, which writes PY_CURVE_FILE for the paths that
-// generate curves; take_py_curves() is this step with PYGEN.
-StepEnd take_py_curves_from(void (*generator)());
+// generate curves, or ends the run; take_py_curves() is this step with PYGEN.
+StepEnd take_py_curves_from(StepEnd (*generator)());
 
 }  // namespace korvan

@@ -170,7 +170,7 @@ TEST_F(PyCurveRecords, UserCurvesForTheGeneratorAreHandedOver) {
     // The file the generator would write: the user curve alone.
     curve_file({"1", "1 2", "1 6.0 -0.5", "2 -6.0 0.5"});
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(take_py_curves_from(+[] {}), StepEnd::Go);
+    EXPECT_EQ(take_py_curves_from(+[] { return StepEnd::Go; }), StepEnd::Go);
     ::testing::internal::GetCapturedStderr();
     const PyUserCurves& u = PY_USER_CURVES;
     EXPECT_EQ(u.KU[1], 1);

@@ -1,0 +1,182 @@
+#include "soil_curves/soft_clay.h"
+
+#include <cmath>
+
+#include "include/problem.h"
+#include "include/py_generation.h"
+#include "include/py_profile.h"
+#include "include/soil_layers.h"
+#include "soil_curves/equivalent_depth.h"
+#include "soil_curves/pressure_offset.h"
+#include "soil_curves/profile_lookups.h"
+
+namespace korvan {
+
+namespace {
+
+// Single-precision constants of the model, widened.
+constexpr double DEGREES_PER_RADIAN = static_cast<double>(57.2958f);
+constexpr double CONTINUOUS_RATIO = static_cast<double>(1.1f);
+constexpr double CYCLIC_SHARE = static_cast<double>(0.72f);
+constexpr double CUBE_ROOT = static_cast<double>(1.0f / 3.0f);
+constexpr double TWO_THIRDS = static_cast<double>(0.6666667f);
+constexpr double SINGLE_YMIN = static_cast<double>(1.0e-14f);
+// The small deflection at a station below a sloping excavation (double precision).
+constexpr double SLOPE_YMIN = 1.0e-14;
+// A depth zr this small is replaced by the width.
+constexpr double ZR_MIN = 1.0e-6;
+// The flow-around bearing factor that caps Np.
+constexpr double NP_CAP = 9.0;
+
+// The deflections of the curve as fractions of 8 y50.
+constexpr double DEFLECTION_FACTORS[CURVE_POINTS + 1] = {
+    0.0,
+    0.0,
+    static_cast<double>(0.00025f),
+    static_cast<double>(0.0025f),
+    static_cast<double>(0.0075f),
+    static_cast<double>(0.02f),
+    static_cast<double>(0.04f),
+    static_cast<double>(0.06f),
+    static_cast<double>(0.1f),
+    static_cast<double>(0.15f),
+    static_cast<double>(0.225f),
+    static_cast<double>(0.3f),
+    static_cast<double>(0.4f),
+    static_cast<double>(0.5f),
+    static_cast<double>(0.65f),
+    static_cast<double>(0.8f),
+    1.0,
+    static_cast<double>(1.2f),
+};
+
+// E50 when none is given, by strength: below 500, 1000, 2000 and 4000 lb/ft^2 (in psi and in
+// kPa), and above.
+constexpr double E50_LIMITS_ENGLISH[4] = {
+    static_cast<double>(3.4722223f), static_cast<double>(6.9444447f),
+    static_cast<double>(13.888889f), static_cast<double>(27.777779f)};
+constexpr double E50_LIMITS_SI[4] = {static_cast<double>(23.94013f), static_cast<double>(47.88026f),
+                                     static_cast<double>(95.76052f),
+                                     static_cast<double>(191.52104f)};
+constexpr double E50_DEFAULTS[5] = {static_cast<double>(0.02f), static_cast<double>(0.01f),
+                                    static_cast<double>(0.005f), static_cast<double>(0.005f),
+                                    static_cast<double>(0.004f)};
+
+double default_e50(double c) {
+    const int units = CONTROL.IUNITS;
+    if (units != 1 && units != 2) return E50_DEFAULTS[4];
+    const double* limits = units == 1 ? E50_LIMITS_ENGLISH : E50_LIMITS_SI;
+    for (int i = 0; i < 4; ++i) {
+        if (c < limits[i]) return E50_DEFAULTS[i];
+    }
+    return E50_DEFAULTS[4];
+}
+
+// The soil values of a station, taken on the excavation side at the station depth.
+void take_soil_values(const StationPlace& at, StationValues& v) {
+    v.b = PY_GENERATION.PY_WIDTH;
+    v.c = CINTP(at.z_st);
+    v.gamma = GAMAVG(at.z_st);
+    v.e50 = E50INT(at.z_st);
+    if (v.e50 <= 0.0) v.e50 = default_e50(v.c);
+    StationSoil& ss = STATION_SOIL;
+    ss.b = v.b;
+    ss.c = v.c;
+    ss.gamma = v.gamma;
+    ss.z0 = at.z0;
+}
+
+// The resistance at deflection y of the curve with ultimate resistance pu.
+struct CurveShape {
+    double pu;
+    double y50;
+    double z;   // resistance depth
+    double zr;  // depth below which the flow-around resistance governs
+    double ki;  // the secant modulus of the cube-root curve at YMIN
+};
+
+double resistance(const CurveShape& k, double y) {
+    if (y < PY_GENERATION.YMIN) return k.ki * y;
+    const double cube_root = 0.5 * k.pu * std::pow(y / k.y50, CUBE_ROOT);
+    if (y <= 3.0 * k.y50) return cube_root;
+    if (SOIL_LAYERS.ISTATIC == 1) return y <= 8.0 * k.y50 ? cube_root : k.pu;
+    const double residual = CYCLIC_SHARE * k.pu;
+    if (k.z >= k.zr) return residual;
+    return residual +
+           (y - 3.0 * k.y50) * (CYCLIC_SHARE * k.pu * k.z / k.zr - residual) / (12.0 * k.y50);
+}
+
+}  // namespace
+
+StationCurve SOFTCL(const StationPlace& at, LayerWork& work) {
+    PyGeneration& g = PY_GENERATION;
+    EquivalentDepths& e = EQUIVALENT_DEPTHS;
+    const bool excavation = at.side == CurveSide::Excavation;
+    if (at.first && excavation) {
+        g.YMIN = SINGLE_YMIN;
+        e.PU_INTEGRAL[at.k] = 0.0;
+    }
+    if (excavation) take_soil_values(at, work.soil);
+    StationCurve out;
+    StationValues& v = out.values;
+    v = work.soil;
+    v.depth = at.z0;
+    const double b = v.b;
+    const double c = v.c;
+    const double gamma = v.gamma;
+
+    out.offset = clay_pressure_offset(c, b, at.z_pa);
+    if (at.k > 1 && at.first && excavation) EQDEPTH(at.k);
+    const double z = at.k == 1 ? at.z0 : at.D - PY_LAYERS.PY_LAYER_TOP[at.k] + e.EQ_DEPTH[at.k];
+
+    double np = c > 0.0 ? 3.0 + gamma * z / c + 0.5 * z / b : 0.0;
+    const double theta = SOIL_LAYERS.BETAE / DEGREES_PER_RADIAN;
+    const bool sloping = excavation && theta > 0.0;
+    double f = 1.0;
+    if (sloping) {
+        f = 1.0 / (1.0 + std::tan(theta));
+        np = f * np;
+        g.YMIN = SLOPE_YMIN;
+    }
+    double pu = np <= NP_CAP ? np * c * b : NP_CAP * c * b;
+    const bool continuous = g.SPACING_RATIO < CONTINUOUS_RATIO;
+    if (continuous) {
+        if (excavation) {
+            pu = (gamma * at.z0 + 2.0 * c) * b;
+            if (sloping) pu = pu * f;
+        } else {
+            pu = (SIGVZ(at.D) + 2.0 * c) * b;
+        }
+    }
+    const bool strip = continuous && SOIL_BLOCK_WIDTHS.STRIP_WIDTH_FLAG == 1;
+    const double y50 = 2.5 * v.e50 * (strip ? SOIL_BLOCK_WIDTHS.STRIP_WIDTH : b);
+    double zr = 6.0 * c * b / (gamma * b + 0.5 * c);
+    if (!(zr >= ZR_MIN)) zr = b;  // also when zr is not a number (no strength, no weight)
+    const double ki = 0.5 * pu / y50 * std::pow(y50 / g.YMIN, TWO_THIRDS);
+    out.modulus = ki;
+
+    if (excavation && !at.first) {
+        const double dz = at.z_st - at.z_previous;
+        switch (SOIL_LAYERS.ISTATIC) {
+            case 1:
+                e.PU_INTEGRAL[at.k] += pu * dz;
+                break;
+            case 0:
+                e.PU_INTEGRAL[at.k] +=
+                    z >= zr ? CYCLIC_SHARE * pu * dz : CYCLIC_SHARE * pu * (z / zr) * dz;
+                break;
+            default:  // no resistance for the layers below
+                break;
+        }
+    }
+
+    const CurveShape shape{pu, y50, z, zr, ki};
+    const double y_last = 8.0 * y50;
+    for (int j = 1; j <= CURVE_POINTS; ++j) {
+        out.y[j] = y_last * DEFLECTION_FACTORS[j];
+        out.p[j] = resistance(shape, out.y[j]);
+    }
+    return out;
+}
+
+}  // namespace korvan
