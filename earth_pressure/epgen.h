@@ -23,5 +23,8 @@ void overburden_and_coefficients();
 // The active and water forces above the excavation level with their tables, and the net-force
 // warning.
 void FORCES();
+// The pressure table from the sub-layers, stresses, coefficients and forces of EPCOM in the work
+// arrays, and PRESSURE_TABLE_FILE. Returns 0 when the file is written, or EP_TABLE_NOT_BUILT.
+int PDIAG();
 
 }  // namespace korvan

@@ -1,7 +1,7 @@
 // Soil blocks, surcharge tables and work arrays for the earth-pressure tests.
 #pragma once
 
-#include "earth_pressure/work_arrays.h"
+#include "earth_pressure/work_array_allocation.h"
 #include "include/soil_layers.h"
 
 namespace korvan::testing_soil {

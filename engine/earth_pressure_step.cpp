@@ -6,7 +6,7 @@
 #include "engine/earth_pressure_step.h"
 
 #include "earth_pressure/epgen.h"
-#include "earth_pressure/work_arrays.h"
+#include "earth_pressure/work_array_allocation.h"
 #include "engine/input/pressure_table_records.h"
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "earth_pressure/test_support.h"
-#include "earth_pressure/work_arrays.h"
+#include "earth_pressure/work_array_allocation.h"
 #include "engine/input/test_channel_files.h"
 #include "engine/unit_labels.h"
 #include "engine/wall/station_model.h"

@@ -1,4 +1,4 @@
-#include "earth_pressure/work_arrays.h"
+#include "earth_pressure/work_array_allocation.h"
 
 #include <new>
 

@@ -1,7 +1,6 @@
 // The pressure table of a generated problem is not built yet. The report says so and the problem
 // ends there, so that no pressure table file of an earlier run is read back.
 #include "earth_pressure/epgen.h"
-#include "earth_pressure/pdiag.h"
 #include "engine/input/text_records.h"
 
 namespace korvan {
