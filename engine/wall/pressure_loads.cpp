@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "earth_pressure/surcharge.h"
-#include "engine/wall/nearest.h"
+#include "include/nearest.h"
 #include "include/epcom.h"
 #include "include/widened_constants.h"
 
