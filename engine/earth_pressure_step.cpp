@@ -3,8 +3,6 @@
 // back, its echo and plot records, and its loads on the stations; with option 4 the stations
 // above the excavation take soil-movement p-y curves in place of loads. Also the release of the
 // problem's work arrays.
-#include "engine/earth_pressure_step.h"
-
 #include "earth_pressure/epgen.h"
 #include "earth_pressure/work_array_allocation.h"
 #include "engine/input/pressure_table_records.h"
@@ -96,7 +94,7 @@ StepEnd specified_table() {
     const double h = WALL.HINCR;
     write_specified_heading(CH_REPORT);
     write_pressure_column_heading(CH_REPORT, UNIT_LABELS.ULEN3.view());
-    if (!read_specified_row_count(w).fits) {
+    if (read_specified_row_count(w) == Found::BeyondRoom) {
         write_too_much_data(CH_REPORT);
         return StepEnd::EndAnalysis;
     }
@@ -130,7 +128,7 @@ StepEnd generated_table(int (*generator)()) {
     write_generated_banner(CH_REPORT, CONTROL.IOPT_EP);
     // Depths shown in feet in English units.
     write_pressure_column_heading(CH_REPORT, UNIT_LABELS.UDEPTH2.first(3));
-    if (!read_pressure_table_file(w).fits) {
+    if (read_pressure_table_file(w) == Found::BeyondRoom) {
         write_too_much_data(CH_REPORT);
         return StepEnd::EndAnalysis;
     }
