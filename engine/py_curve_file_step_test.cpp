@@ -133,6 +133,19 @@ TEST_F(PyCurveFileRead, SoilMovementCurvesGetNoPlotRecords) {
     EXPECT_EQ(p[1], list_record({24.0, 33}));
 }
 
+// A curve so far below that its slot would overflow ends the run, said to lie below the last
+// station a curve can take: 2^31 - 1 - 8, so that station + 4 stays an integer.
+TEST_F(PyCurveFileRead, CurveBeyondTheLastSlotEndsTheRun) {
+    curve_file(join({"1"}, generated_block("25769803764.0")));  // (2^31 - 1) h, h = 12
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(read_py_curve_file(CurveFileUse::GeneratedOnly), StepEnd::EndAnalysis);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(
+        report(),
+        (Lines{"", "",
+               "     ERROR STOP -- P-Y CURVE AT STATION  2147483647 BELOW STATION 2147483639"}));
+}
+
 // A curve below the wall is taken: the springs skip the slots below station N.
 TEST_F(PyCurveFileRead, CurveBelowTheWallIsTaken) {
     curve_file(join({"1"}, generated_block("288.0")));  // station 24, below the wall's 20

@@ -25,7 +25,8 @@ them, the shared areas at the bottom.
     The two subsystems never include each other.
   host/                     nothing of the repository (it loads the engine by name).
   tests/                    only tests/.
-  bench/                    the engine: engine/, include/, soil_curves/, earth_pressure/.
+  bench/, fuzz/             the engine: engine/, include/, soil_curves/, earth_pressure/ (and
+                            their own folder).
 
 Nothing beneath the steps includes a step: no rule above lets engine/input/, engine/wall/,
 engine/report/, include/ or a model reach a file directly in engine/. A test (NAME_test.cpp)
@@ -40,14 +41,15 @@ import os
 import re
 import sys
 
-SOURCE_DIRS = ("engine", "include", "soil_curves", "earth_pressure", "host", "tests", "bench")
+SOURCE_DIRS = ("engine", "include", "soil_curves", "earth_pressure", "host", "tests", "bench",
+               "fuzz")
 SUBSYSTEMS = {"soil_curves": "pygen", "earth_pressure": "epgen"}
 
 # The text-record layer of engine/input/: reading and writing records of every file.
 TEXT_RECORDS = {
     "text_records", "channel_table", "channels", "characters", "fatal_errors", "free_format_read",
     "layout_parse", "layout_write", "list_write", "number_fields", "text_field_read",
-    "value_scan", "test_channel_files",
+    "value_scan", "test_channel_files", "process_end",
 }
 TEXT_RECORD_HEADER = "engine/input/text_records.h"
 TEXT_RECORD_TEST_FILES = "engine/input/test_channel_files.h"
@@ -135,9 +137,9 @@ def allowed(src, dst):
     elif src_layer == "tests":
         ok = dst_layer == "tests"
         rule = "the end-to-end cases include only tests/"
-    elif src_layer == "bench":
+    elif src_layer in ("bench", "fuzz"):
         ok = dst_layer not in ("host", "tests")
-        rule = "the benchmarks include the engine, not the host or the tests"
+        rule = "the benchmarks and the fuzz target include the engine, not the host or the tests"
     else:
         ok = False
         rule = "a file outside the known folders"
@@ -231,6 +233,9 @@ CASES = [
     ("soil_curves/sand_test.cpp", "engine/input/test_channel_files.h", False),
     ("bench/iteration_bench.cpp", "engine/wall/recursion.h", True),
     ("bench/iteration_bench.cpp", "tests/e2e_harness.h", False),
+    ("engine/input/fatal_errors.cpp", "engine/input/process_end.h", True),
+    ("fuzz/whole_run_fuzz.cpp", "engine/input/channel_table.h", True),
+    ("fuzz/whole_run_fuzz.cpp", "tests/e2e_harness.h", False),
 ]
 
 

@@ -5,7 +5,8 @@
 namespace korvan {
 
 bool station_count_fits(int n) {
-    return n >= 0 && n + 7 <= MAX_SLOTS;
+    // In 64 bits: n + 7 overflows for the largest counts an integer holds.
+    return n >= 0 && static_cast<long long>(n) + 7 <= MAX_SLOTS;
 }
 
 bool condition_station_fits(int station, int n) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/input/test_channel_files.h"
 
 namespace korvan {
@@ -12,6 +14,7 @@ TEST(ProblemRecords, RoomOfTheStationArrays) {
     EXPECT_TRUE(station_count_fits(409));  // slots up to 416
     EXPECT_FALSE(station_count_fits(410));
     EXPECT_FALSE(station_count_fits(-1));
+    EXPECT_FALSE(station_count_fits(INT_MAX));  // N + 7 formed without overflow
     EXPECT_TRUE(condition_station_fits(-1, 20));
     EXPECT_TRUE(condition_station_fits(22, 20));
     EXPECT_FALSE(condition_station_fits(-2, 20));

@@ -1,14 +1,12 @@
 #include "engine/input/py_curve_file.h"
 
-#include <limits>
-
 #include "engine/input/text_records.h"
+#include "include/py_curves.h"
 
 namespace korvan {
 
 bool py_station_fits(int station) {
-    // The upper bound only keeps the slot number station + 4 an integer.
-    return station >= -3 && station <= std::numeric_limits<int>::max() - 8;
+    return station >= FIRST_PY_STATION && station <= LAST_PY_STATION;
 }
 
 int read_curve_count() {

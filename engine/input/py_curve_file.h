@@ -8,7 +8,9 @@
 namespace korvan {
 
 // Whether a curve at a station can be taken: not above station -3, the first slot of the
-// station arrays. A curve below the wall is taken; the springs skip what lies below station N.
+// station arrays, and not so far below that its slot number would overflow an integer
+// (FIRST_PY_STATION, LAST_PY_STATION). A curve below the wall is taken; the springs skip what lies
+// below station N.
 bool py_station_fits(int station);
 
 // The count record: the number of curves in the file.
@@ -16,7 +18,8 @@ int read_curve_count();
 
 // A user curve's block: KU NU, then NU records j PM YM, read and dropped (the table keeps the
 // points as they came from the input or from the soil-movement curves). BeyondRoom, with no
-// point record read, for more points than a curve holds; OutsideWall for a station above -3.
+// point record read, for more points than a curve holds; OutsideWall for a station that no curve
+// can take (py_station_fits).
 Found read_user_curve_block(int& station, int& npt);
 
 // A generated station's block: the depth below the top of the wall and a count, which is not

@@ -19,7 +19,7 @@ struct UserCurveRecord {
     double YMCURVE = 1.0;
 };
 // Record I19: ISTA NPT PMCURVE YMCURVE. BeyondRoom for more points than a curve holds,
-// OutsideWall for a station above the stations of the wall (py_station_fits).
+// OutsideWall for a station that no curve can take (py_station_fits).
 Found read_curve_record(UserCurveRecord& rec);
 // One of the NPT records after record I19: y p, as entered.
 void read_curve_point(double& y, double& p);

@@ -62,6 +62,14 @@ Placement place_row(RangeState& st, StationData& sd, const TableRow& row, const 
                     int nincr) {
     const int v = range_code(st, row.IC);
     st.prev_contd = static_cast<long long>(row.IC) - 1;
+    // Every row's own stations lie on the wall, whatever its code: the restraint results go
+    // through FROM to TO of every stiffness row as it was read. (A row of code 1 has them as its
+    // range, tested below after the order.)
+    if (v != 1 && (!station_on_wall(row.FROM, nincr) || !station_on_wall(row.TO, nincr))) {
+        st.range_start = row.FROM;
+        st.range_end = row.TO;
+        return Placement::OutsideWall;
+    }
 
     int start = 0;
     const double* v0 = nullptr;

@@ -21,6 +21,10 @@ double damping_factor(int count) {
     return static_cast<double>(f);
 }
 
+bool closure_tolerance_fits(double tol) {
+    return std::isfinite(tol) && tol > 0.0;
+}
+
 SolutionWarning solution_warning(int maxit, int nexceed, int nchange) {
     if (maxit == 0) return SolutionWarning::None;
     if (nexceed > 0) return SolutionWarning::DeflectionExceeded;

@@ -13,6 +13,11 @@ namespace korvan {
 // multiples of 1/(2d) within each bracket of d = 2, 4, 8, ...
 double damping_factor(int count);
 
+// Whether a deflection closure tolerance can close the iteration: a positive finite number. A NaN
+// never compares as met, and a negative one is never met, so that such a tolerance would iterate
+// to the iteration limit, however large.
+bool closure_tolerance_fits(double tol);
+
 // How the iteration ended.
 struct SolveResult {
     bool order_error = false;  // a pair of p-y curves runs backwards: the run cannot go on

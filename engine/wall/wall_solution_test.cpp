@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/wall/recursion.h"
 #include "engine/wall/wall_setup_test_support.h"
@@ -261,6 +262,16 @@ TEST(Solution, DampingFactorsOfSuccessiveOscillations) {
         EXPECT_GT(damping_factor(c), 0.0);
         EXPECT_LT(damping_factor(c), 1.0);
     }
+}
+
+// The iteration can close only on a positive finite tolerance.
+TEST(Solution, ClosureToleranceMustBePositiveAndFinite) {
+    EXPECT_TRUE(closure_tolerance_fits(1.0E-9));
+    EXPECT_TRUE(closure_tolerance_fits(std::numeric_limits<double>::denorm_min()));
+    EXPECT_FALSE(closure_tolerance_fits(0.0));
+    EXPECT_FALSE(closure_tolerance_fits(-1.0E-9));
+    EXPECT_FALSE(closure_tolerance_fits(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(closure_tolerance_fits(std::numeric_limits<double>::infinity()));
 }
 
 }  // namespace
