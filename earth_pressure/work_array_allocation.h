@@ -14,9 +14,10 @@ enum : int {
     WORK_STAT_NOT_ALLOCATED = 153,  // the array to release is not allocated
 };
 
-// The longest arrays the engine asks for: a request beyond it (a pressure table of more than ten
-// million rows, 1.7 GB of arrays) counts as memory that could not be had.
-constexpr int MAX_WORK_ROWS = 10'000'000;
+// The longest arrays the engine asks for: a request beyond it (a pressure table of more than a
+// million rows, 168 MB of arrays: a soil profile of some 16 miles in one-inch rows) counts as
+// memory that could not be had.
+constexpr int MAX_WORK_ROWS = 1'000'000;
 
 // Allocates W21, W20, ... down to W01, each of max(n, 0) rows, not cleared for any reader (a
 // reader reads only the rows a writer of the same problem filled). stat is 0, or the status of

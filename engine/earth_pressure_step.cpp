@@ -43,9 +43,13 @@ StepEnd take_soil_movement_curves(int ke) {
     PyCurveTable& t = PY_CURVE_TABLE;
     PyUserCurves& u = PY_USER_CURVES;
     int row = w.NAP;  // a station beyond the table's last depth takes the row of the one before
+    int from = 1;
     for (int c = 1; c <= count; ++c) {
         const double x = static_cast<double>(c) * h;
-        if (const int i = first_row_reaching(w, x); i != 0) row = i;
+        if (const int i = first_row_reaching(w, x, from); i != 0) {
+            row = i;
+            if (h > 0.0) from = i;
+        }
         double y[SOIL_MOVEMENT_POINTS + 1] = {};
         double p[SOIL_MOVEMENT_POINTS + 1] = {};
         soil_movement_curve(w, row, x, soil_movement_modulus(SOIL_LAYERS, x), wall, y, p);
