@@ -2,6 +2,7 @@
 // by the layer's model and written to the report and to PY_CURVE_FILE.
 #pragma once
 
+#include "engine/problem_steps.h"
 #include "soil_curves/soil_model.h"
 #include "soil_curves/soil_models.h"
 
@@ -15,7 +16,9 @@ StationPlace station_place(int k, int s, CurveSide side);
 // model's curve and heading, and per point j = 1..17 the report row (y' = y ym, p' = p pm - A on
 // the excavation side and p pm + A on the backfill side, with the multipliers pm and ym at the
 // station's multiplier depth), the multiplier line after the 17th row, the point record, and the
-// small-deflection warning after a point j >= 2 whose y' is below YMIN.
-void write_layer_curves(int k, const SoilModelRow& row);
+// small-deflection warning after a point j >= 2 whose y' is below YMIN. A curve that the model
+// refuses (soil values that give no curve) ends the run (EndAnalysis) with a message naming the
+// layer, the station and the value.
+StepEnd write_layer_curves(int k, const SoilModelRow& row);
 
 }  // namespace korvan

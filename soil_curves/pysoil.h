@@ -9,7 +9,8 @@ namespace korvan {
 // the model of its type (soil_models.h), layer by layer; the current layer's type, first and
 // last station stand in PY_GENERATION meanwhile. A layer whose last station is that of the
 // layer before, or whose first station is 0, is passed over. A layer whose model is not
-// available ends the run (EndAnalysis) with a message naming the layer and its type.
+// available, or whose model gives no curve for one of its stations, ends the run (EndAnalysis)
+// with a message naming the layer.
 StepEnd PYSOIL();
 
 }  // namespace korvan

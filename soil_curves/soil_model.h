@@ -57,6 +57,17 @@ struct StationValues {
     bool continuous = false;  // the heading of a continuous wall
 };
 
+// Soil values of a station for which a model can give no curve, because one of its formulas
+// would divide by zero or take the root of a negative number: the frame ends the run with a
+// message that names the layer, the station and "quantity = value need bound". There is no
+// refusal while quantity is null.
+struct CurveRefusal {
+    const char* quantity = nullptr;
+    double value = 0.0;
+    const char* need = "";
+    double bound = 0.0;
+};
+
 // What a model gives back for one station and side.
 struct StationCurve {
     double y[CURVE_POINTS + 1] = {};  // 1-based
@@ -64,6 +75,7 @@ struct StationCurve {
     double offset = 0.0;   // A, the earth-pressure offset (0 for the rock models)
     double modulus = 0.0;  // the initial modulus that the small-deflection warning names
     StationValues values;
+    CurveRefusal refusal;  // set when the curve cannot be formed; the points are then not used
 };
 
 // What a model keeps from one call to the next within one layer. The frame clears it before the
