@@ -2,13 +2,11 @@
 
 #include "include/py_generation.h"
 #include "include/soil_layers.h"
+#include "soil_curves/py_constants.h"
 
 namespace korvan {
 
 namespace {
-
-// The spacing ratio below which the wall is continuous (a single-precision value).
-constexpr double CONTINUOUS_RATIO = static_cast<double>(1.1f);
 
 constexpr double f(float v) {
     return static_cast<double>(v);

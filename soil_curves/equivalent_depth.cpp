@@ -6,13 +6,12 @@
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
 #include "soil_curves/ab_coefficients.h"
+#include "soil_curves/py_constants.h"
 
 namespace korvan {
 
 namespace {
 
-// The cyclic share of the soft-clay resistance (a single-precision value).
-constexpr double CYCLIC_SHARE = static_cast<double>(0.72f);
 // The flow-around bearing factor of the clays.
 constexpr double NP_CAP = 9.0;
 // The depth factor A of sand beyond six widths, by which the flow resistance grows beyond the
@@ -56,9 +55,9 @@ double soft_clay_depth(double s) {
     double full = integral.at(zr);
     double rate = NP_CAP * b * c;
     if (SOIL_LAYERS.ISTATIC == 0) {
-        full =
-            CYCLIC_SHARE * (gamma * b * (zr * zr) / 3.0 + 1.5 * b * c * zr + c * (zr * zr) / 6.0);
-        rate = CYCLIC_SHARE * NP_CAP * b * c;
+        full = SOFT_CLAY_CYCLIC_SHARE *
+               (gamma * b * (zr * zr) / 3.0 + 1.5 * b * c * zr + c * (zr * zr) / 6.0);
+        rate = SOFT_CLAY_CYCLIC_SHARE * NP_CAP * b * c;
     }
     if (s > full) return zr + (s - full) / rate;
     return integral.root(s);

@@ -3,23 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 
-#include "engine/input/test_channel_files.h"
-#include "engine/unit_labels.h"
 #include "include/problem.h"
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
-#include "soil_curves/curve_frame.h"
 #include "soil_curves/friction_resistance.h"
 #include "soil_curves/profile_tables.h"
-#include "soil_curves/soil_models.h"
+#include "soil_curves/sand.h"
+#include "soil_curves/soft_clay.h"
+#include "soil_curves/station_place.h"
 
 namespace korvan {
 namespace {
-
-using testing_files::ChannelFiles;
 
 constexpr double SP_PI = static_cast<double>(3.1416f);
 
@@ -154,8 +150,9 @@ TEST_F(EquivalentDepthTest, SandWithinTheWedge) {
     EXPECT_GT(strip - wide, 10.0);
 }
 
-// A sand layer below soft clay, through the frame: the clay from 0 to 120 (c = 3 psi,
-// gamma = 0.025, static) sums pu = 36 (3 + 0.025 z/3 + z/24) = 108 + 1.8 z over its stations:
+// A sand layer below soft clay, station by station as the frame calls the models: the clay from 0
+// to 120 (c = 3 psi, gamma = 0.025, static) sums pu = 36 (3 + 0.025 z/3 + z/24) = 108 + 1.8 z over
+// its stations:
 //   162 x 29.9 + 216 x 30 + 270 x 30 + 323.82 x 29.9 = 29106.018.
 // The sand below (phi = 30) takes the mean unit weight from the surface to its first station,
 // (0.025 x 120 + 0.06 x 0.1)/120.1 = 0.0250291, and reaches that resistance at about 118.4
@@ -163,7 +160,6 @@ TEST_F(EquivalentDepthTest, SandWithinTheWedge) {
 TEST(EquivalentDepth, SandBelowSoftClay) {
     CONTROL = Control{};
     CONTROL.IUNITS = 1;
-    SETUNITS(1);
     WALL = Wall{};
     SOIL_LAYERS = SoilLayers{};
     SoilLayers& s = SOIL_LAYERS;
@@ -189,10 +185,19 @@ TEST(EquivalentDepth, SandBelowSoftClay) {
     PY_GENERATION.DZMIN = 1.0e-6;
     PY_GENERATION.YMIN = 1.0e-14;
     EQUIVALENT_DEPTHS = EquivalentDepths{};
-    ChannelFiles files({CH_REPORT, CH_PYFILE});
-    ASSERT_EQ(write_layer_curves(1, soil_model_row(SOFT_CLAY)), StepEnd::Go);
+    const auto layer = [](int k, SoilModel model) {
+        LayerWork work;
+        for (int s = PY_LAYERS.PY_LAYER_FIRST[k]; s <= PY_LAYERS.PY_LAYER_LAST[k]; ++s) {
+            for (CurveSide side : {CurveSide::Excavation, CurveSide::Backfill}) {
+                model(station_place(k, s, side), work);
+            }
+        }
+    };
+    enter_soft_clay(1);
+    layer(1, SOFTCL);
     EXPECT_NEAR(EQUIVALENT_DEPTHS.PU_INTEGRAL[1], 29106.018, 1e-6);
-    ASSERT_EQ(write_layer_curves(2, soil_model_row(SAND)), StepEnd::Go);
+    enter_sand(2);
+    layer(2, SANDPY);
     const double gamma = (0.025 * 120.0 + 0.06 * 0.1) / 120.1;
     EXPECT_NEAR(EQUIVALENT_DEPTHS.EQ_DEPTH[2],
                 wedge_integral_root(29106.018, gamma, 12.0, 12.0, 30.0), 1.637);

@@ -5,13 +5,12 @@
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
+#include "soil_curves/py_constants.h"
 
 namespace korvan {
 
 namespace {
 
-// Degrees per radian of the slope of the excavation ground (a single-precision value).
-constexpr double DEGREES_PER_RADIAN = static_cast<double>(57.2958f);
 // The last point of the power shape lies this far beyond yu (a single-precision value).
 constexpr double BEYOND_YU = static_cast<double>(1.2f);
 // Friction angles that the wedge can take lie between these, in degrees.
@@ -129,8 +128,7 @@ CurveRefusal refuse(const char* quantity, double value, const char* need, double
     return {quantity, value, need, bound};
 }
 
-CurveRefusal refuse_width_or_friction(double b, double phi_degrees) {
-    if (!(b > 0.0)) return refuse("WIDTH", b, "MUST BE ABOVE", 0.0);
+CurveRefusal refuse_friction(double phi_degrees) {
     if (!(phi_degrees > PHI_LEAST)) {
         return refuse("FRICTION ANGLE (DEGREES)", phi_degrees, "MUST BE ABOVE", PHI_LEAST);
     }

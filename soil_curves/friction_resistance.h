@@ -80,9 +80,9 @@ bool finite_curve(const StationCurve& c);
 // A refusal naming a value that the model cannot take: quantity = value, need, bound.
 CurveRefusal refuse(const char* quantity, double value, const char* need, double bound);
 
-// The refusals that sand and silt share: no width, a friction angle outside 0 to 90 degrees
+// The refusals that sand and silt share: a friction angle outside 0 to 90 degrees
 // (phi_degrees), no depth below the ground surface. Empty when the values can be taken.
-CurveRefusal refuse_width_or_friction(double b, double phi_degrees);
+CurveRefusal refuse_friction(double phi_degrees);
 CurveRefusal refuse_depth(double z);
 // A slope of the excavation ground (degrees) steeper than the friction angle, where a formula
 // takes the root of their difference.

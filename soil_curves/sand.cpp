@@ -12,14 +12,15 @@
 #include "soil_curves/friction_resistance.h"
 #include "soil_curves/pressure_offset.h"
 #include "soil_curves/profile_lookups.h"
+#include "soil_curves/py_constants.h"
 
 namespace korvan {
 
 namespace {
 
-// pi as the sand model takes it, for its angles and degree conversions (a single-precision
-// value).
-constexpr double SAND_PI = static_cast<double>(3.1416f);
+// pi as the sand model takes it for its angles and degree conversions: the single-precision
+// 3.1416 of the friction angles' conversion.
+constexpr double SAND_PI = PI_OF_DEGREES;
 // A modulus below this is none, and takes the default (a single-precision value).
 constexpr double NO_MODULUS = static_cast<double>(1.0e-14f);
 // Slopes of the excavation ground at most this many radians count as level.
@@ -91,7 +92,7 @@ CurveRefusal take_soil_values(const StationPlace& at, StationValues& v) {
     v.kpy = KPYINT(at.z_st);
     if (v.kpy < NO_MODULUS) v.kpy = default_sand_modulus(v.phi, v.gamma, v.kpy);
     v.continuous = continuous_wall();
-    const CurveRefusal r = refuse_width_or_friction(v.b, v.phi * 180.0 / SAND_PI);
+    const CurveRefusal r = refuse_friction(v.phi * 180.0 / SAND_PI);
     if (r.quantity != nullptr) return r;
     if (!(v.gamma > 0.0)) return refuse("EFFECTIVE UNIT WEIGHT", v.gamma, "MUST BE ABOVE", 0.0);
     if (!(v.kpy > 0.0)) return refuse("SUBGRADE MODULUS", v.kpy, "MUST BE ABOVE", 0.0);
@@ -135,8 +136,11 @@ double default_sand_modulus(double phi, double gamma, double kpy) {
     return default_modulus_english(phi_degrees, heavy) * SI_MODULUS_SCALE;
 }
 
-StationCurve SANDPY(const StationPlace& at, LayerWork& work) {
+void enter_sand(int /*k*/) {
     PY_GENERATION.PY_PI = SAND_PI;
+}
+
+StationCurve SANDPY(const StationPlace& at, LayerWork& work) {
     const EquivalentDepths& e = EQUIVALENT_DEPTHS;
     const bool excavation = at.side == CurveSide::Excavation;
     StationCurve out;

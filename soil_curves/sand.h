@@ -9,23 +9,21 @@
 
 namespace korvan {
 
+// On entry to a layer: pi as the model takes it (PY_PI), 3.1416 in single precision.
+void enter_sand(int k);
+
 // The curve of one station and side (see soil_model.h). On the excavation side it takes the
 // width, mean unit weight, friction angle and subgrade modulus (with the modulus's default by
 // friction angle and unit weight), and adds the station's resistance to the layer's integral;
 // on both sides it stores the friction terms in STATION_SOIL. At the first station of a layer
-// below the first it asks EQDEPTH for the layer's equivalent depth. It takes pi as 3.1416 in
-// single precision (PY_PI). Soil values that give no curve (no width, a friction angle outside
-// 0 to 90 degrees, no unit weight or modulus, a slope steeper than the friction angle in front of
-// a continuous wall) are refused.
+// below the first it asks EQDEPTH for the layer's equivalent depth. Soil values that give no
+// curve (a friction angle outside 0 to 90 degrees, no unit weight or modulus, a slope steeper
+// than the friction angle in front of a continuous wall) are refused.
 StationCurve SANDPY(const StationPlace& at, LayerWork& work);
 
 // The subgrade modulus of sand when none is given, from the friction angle phi (radians) and
 // the mean effective unit weight: the value of the unit system (IUNITS 1 or 2), or kpy as it
 // stands for any other unit code.
 double default_sand_modulus(double phi, double gamma, double kpy);
-
-// The station heading: depth below the side's ground surface, width, friction angle, mean unit
-// weight, modulus, A and B, and ps (continuous wall) or the wedge and flow values.
-void write_sand_heading(int ch, const StationValues& v, CurveSide side);
 
 }  // namespace korvan

@@ -3,23 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 
-#include "engine/input/test_channel_files.h"
-#include "engine/unit_labels.h"
 #include "include/problem.h"
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
-#include "soil_curves/curve_frame.h"
 #include "soil_curves/profile_tables.h"
-#include "soil_curves/soil_models.h"
+#include "soil_curves/station_place.h"
 
 namespace korvan {
 namespace {
-
-using testing_files::ChannelFiles;
-using testing_files::Lines;
 
 constexpr double SP_PI = static_cast<double>(3.1416f);
 
@@ -36,7 +29,6 @@ class Sand : public ::testing::Test {
     void SetUp() override {
         CONTROL = Control{};
         CONTROL.IUNITS = 1;
-        SETUNITS(1);
         WALL = Wall{};
         SOIL_LAYERS = SoilLayers{};
         SoilLayers& s = SOIL_LAYERS;
@@ -116,6 +108,7 @@ TEST_F(Sand, WedgeGovernsAndThePowerLawStartsAtYk) {
     EXPECT_NEAR(c.y[17], 0.45 * 1.2, 1e-7);
     EXPECT_NEAR(c.p[17], 464.7564, 1e-3);
     EXPECT_EQ(c.offset, 0.0);
+    enter_sand(1);
     EXPECT_EQ(PY_GENERATION.PY_PI, SP_PI);
 }
 
@@ -311,63 +304,6 @@ TEST_F(Sand, RefusedSoilValues) {
     c = curve(60.0);
     EXPECT_STREQ(c.refusal.quantity, "SUBGRADE MODULUS");
     EXPECT_EQ(c.refusal.value, 0.0);
-}
-
-// Through the frame a refused curve ends the run with the message in the report.
-TEST_F(Sand, RefusedCurveEndsTheRun) {
-    ChannelFiles files({CH_REPORT, CH_PYFILE});
-    for (int j = 1; j <= 4; ++j) STRENGTH_CURVE.POINT[j].PHI = 0.0;
-    EXPECT_EQ(write_layer_curves(1, soil_model_row(SAND)), StepEnd::EndAnalysis);
-    const Lines rep = files.report();
-    ASSERT_GE(rep.size(), 2u);
-    EXPECT_EQ(Lines(rep.end() - 2, rep.end()),
-              (Lines{"     ERROR STOP -- NO P-Y CURVE FOR LAYER  1 (SAND) AT X =      0.01 FT, "
-                     "EXCAVATION SIDE",
-                     "                   FRICTION ANGLE (DEGREES) =  0.0000E+00 MUST BE ABOVE "
-                     "     0.00"}));
-}
-
-// The station headings: the wedge and flow values of a pile, ps of a continuous wall.
-TEST_F(Sand, Headings) {
-    ChannelFiles files;
-    StationValues v;
-    v.depth = 60.0;
-    v.b = 12.0;
-    v.phi = 30.0 * SP_PI / 180.0;
-    v.gamma = 0.06;
-    v.kpy = 47.694;
-    v.a_factor = 0.88;
-    v.b_factor = 0.5;
-    v.pst = 528.13;
-    v.psd = 1241.85;
-    v.ps = 430.0;
-    PY_GENERATION.PY_PI = SP_PI;
-    write_sand_heading(CH_REPORT, v, CurveSide::Excavation);
-    v.continuous = true;
-    write_sand_heading(CH_REPORT, v, CurveSide::Excavation);
-    const Lines pile = {
-        "",
-        "",
-        "           DEPTH BELOW GS  DIAM   PHI  GAMMA AVG    KPY        A     B     PCT      PCD",
-        "                 FT         IN         LBS/IN**3 LBS/IN**3               LB /IN   LB /IN",
-        "                5.00      12.00  30.00  6.00E-02  4.77E+01   0.88  0.50 5.28E+02 1.24E+03",
-        "",
-        "                                      Y                   P",
-        "                                      IN               LBS/IN",
-    };
-    const Lines wall = {
-        "",
-        "",
-        "           DEPTH BELOW GS  DIAM   PHI  GAMMA AVG    KPY        A     B     PC ",
-        "                 FT         IN         LBS/IN**3 LBS/IN**3               LB /IN",
-        "                5.00      12.00  30.00  6.00E-02  4.77E+01   0.88  0.50 4.30E+02",
-        "",
-        "                                      Y                   P",
-        "                                      IN               LBS/IN",
-    };
-    Lines expected = pile;
-    expected.insert(expected.end(), wall.begin(), wall.end());
-    EXPECT_EQ(files.report(), expected);
 }
 
 }  // namespace

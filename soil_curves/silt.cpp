@@ -13,6 +13,7 @@
 #include "soil_curves/friction_resistance.h"
 #include "soil_curves/pressure_offset.h"
 #include "soil_curves/profile_lookups.h"
+#include "soil_curves/py_constants.h"
 
 namespace korvan {
 
@@ -22,14 +23,13 @@ constexpr double f(float v) {
     return static_cast<double>(v);
 }
 
-// pi of the silt model's angles, in double precision, and the single-precision 3.1416 of its
-// default modulus.
+// pi of the silt model's angles, in double precision (its default modulus converts the friction
+// angle with the single-precision PI_OF_DEGREES).
 constexpr double SILT_PI = std::numbers::pi;
-constexpr double DEFAULT_PI = f(3.1416f);
 // The small deflection of the generation, set again by this model (double precision).
 constexpr double SILT_YMIN = 1.0e-14;
 // Wall friction of the continuous wall: 10 degrees, converted in single precision.
-constexpr double WALL_FRICTION = f(10.0f * 3.1416f / 180.0f);
+constexpr double WALL_FRICTION = f(10.0f * static_cast<float>(PI_OF_DEGREES) / 180.0f);
 // Slopes beyond these (radians) count: for the sloping-surface Ka (a single-precision value),
 // for the sloping wedge, and for the reduction of the cohesion part.
 constexpr double KA_SLOPE = f(1.0e-10f);
@@ -90,7 +90,7 @@ CurveRefusal take_soil_values(const StationPlace& at, StationValues& v) {
     v.kpy = KPYINT(at.z_st);
     if (v.kpy <= 0.0) v.kpy = default_silt_modulus(v.c, v.phi, v.gamma);
     v.continuous = continuous_wall();
-    return refuse_width_or_friction(v.b, degrees(v.phi));
+    return refuse_friction(degrees(v.phi));
 }
 
 void store_station_soil(const StationValues& v, const WedgeAngles& w, double ka, double z0) {
@@ -213,7 +213,7 @@ double default_silt_modulus(double c, double phi, double gamma) {
     int i = 0;
     while (i < 3 && !(c < limits[i])) ++i;
     const double cohesion = (english ? COHESION_PART_ENGLISH : COHESION_PART_SI)[i];
-    const double phi_degrees = phi * 180.0 / DEFAULT_PI;
+    const double phi_degrees = phi * 180.0 / PI_OF_DEGREES;
     int j = 0;
     while (j < 2 && phi_degrees > PHI_LIMITS[j]) ++j;
     const bool heavy = gamma > (english ? LIGHT_SILT_ENGLISH : LIGHT_SILT_SI);
@@ -223,10 +223,12 @@ double default_silt_modulus(double c, double phi, double gamma) {
     return cohesion + friction[j];
 }
 
+void enter_silt(int /*k*/) {
+    PY_GENERATION.PY_PI = SILT_PI;
+    PY_GENERATION.YMIN = SILT_YMIN;
+}
+
 StationCurve SILTPY(const StationPlace& at, LayerWork& work) {
-    PyGeneration& g = PY_GENERATION;
-    g.PY_PI = SILT_PI;
-    g.YMIN = SILT_YMIN;
     const EquivalentDepths& e = EQUIVALENT_DEPTHS;
     const bool excavation = at.side == CurveSide::Excavation;
     StationCurve out;

@@ -10,23 +10,22 @@
 
 namespace korvan {
 
+// On entry to a layer: pi in double precision (PY_PI) and the small deflection YMIN, the
+// double-precision 1.0E-14.
+void enter_silt(int k);
+
 // The curve of one station and side (see soil_model.h). On the excavation side it takes the
 // width, mean unit weight, friction angle, strength and subgrade modulus (with the modulus's
 // default by strength, friction angle and unit weight) and adds the station's resistance to the
 // layer's integral; on both sides it stores the friction terms in STATION_SOIL. At the first
 // station of every layer, the first included, it asks EQDEPTH for the layer's equivalent depth.
-// It takes pi in double precision (PY_PI) and sets YMIN to the double-precision 1.0E-14. Soil
-// values that give no curve (no width, a friction angle outside 0 to 90 degrees, a slope steeper
-// than the friction angle) are refused.
+// Soil values that give no curve (a friction angle outside 0 to 90 degrees, a slope steeper than
+// the friction angle) are refused.
 StationCurve SILTPY(const StationPlace& at, LayerWork& work);
 
 // The subgrade modulus of silt when none is given: a cohesion part by the strength c and a
 // friction part by the friction angle phi (radians) and the mean effective unit weight, in the
 // unit system's values (IUNITS 1 or 2); 2000 for any other unit code.
 double default_silt_modulus(double c, double phi, double gamma);
-
-// The station heading: depth below the side's ground surface, width, friction angle, mean unit
-// weight, modulus, A and B, the cohesion part pc and the friction part ps.
-void write_silt_heading(int ch, const StationValues& v, CurveSide side);
 
 }  // namespace korvan

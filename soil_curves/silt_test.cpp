@@ -5,20 +5,15 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/input/test_channel_files.h"
-#include "engine/unit_labels.h"
 #include "include/problem.h"
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
-#include "soil_curves/curve_frame.h"
 #include "soil_curves/profile_tables.h"
+#include "soil_curves/station_place.h"
 
 namespace korvan {
 namespace {
-
-using testing_files::ChannelFiles;
-using testing_files::Lines;
 
 // Silt of c = 10 psi, phi = 32 degrees and gamma' = 0.05 lb/in^3 from the top of the wall down,
 // no modulus entered, English units, nothing retained, static loading, one input layer from 0 to
@@ -32,7 +27,6 @@ class Silt : public ::testing::Test {
     void SetUp() override {
         CONTROL = Control{};
         CONTROL.IUNITS = 1;
-        SETUNITS(1);
         WALL = Wall{};
         SOIL_LAYERS = SoilLayers{};
         SoilLayers& s = SOIL_LAYERS;
@@ -94,6 +88,7 @@ TEST_F(Silt, PowerShape) {
     EXPECT_NEAR(c.p[14], 1132.328, 1e-2);
     EXPECT_NEAR(c.p[16], 454.7386, 1e-3);
     EXPECT_NEAR(c.p[17], 454.7386, 1e-3);
+    enter_silt(1);
     EXPECT_EQ(PY_GENERATION.PY_PI, std::numbers::pi);
     EXPECT_EQ(PY_GENERATION.YMIN, 1.0e-14);
 }
@@ -207,27 +202,6 @@ TEST_F(Silt, SlopeSteeperThanPhiIsRefused) {
     EXPECT_NEAR(c.refusal.bound, 32.0, 1e-4);
     for (int j = 1; j <= 2; ++j) STRENGTH_CURVE.POINT[j].PHI = 0.0;
     EXPECT_STREQ(curve(60.0).refusal.quantity, "FRICTION ANGLE (DEGREES)");
-}
-
-// The station heading, with the Greek phi of code page 437 closing the title line.
-TEST_F(Silt, Heading) {
-    ChannelFiles files;
-    const StationCurve c = curve(60.0);
-    write_silt_heading(CH_REPORT, c.values, CurveSide::Excavation);
-    const Lines expected = {
-        "",
-        "",
-        "     DEPTH      DIAM      PHI  GAMMA AVG    KPY            A         B     Puc       "
-        "Pu\xED",
-        "       FT        IN            LBS/IN**3  LBS/IN**3                       LBS/IN    "
-        "LBS/IN",
-        "      5.00     12.00      32.0 5.000E-02  5.900E+02      0.88      0.50 6.960E+02 "
-        "5.167E+02",
-        "",
-        "                                     Y                   P",
-        "                                     IN                LBS/IN",
-    };
-    EXPECT_EQ(files.report(), expected);
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 // deflections y_1..y_17 (ascending) with their resistances p_1..p_17 per unit length, the
 // earth-pressure offset A, and the station values that its report heading prints. It reads the
 // layer's soil values through the profile lookups (profile_lookups.h) and the shared values of
-// the generation (include/py_generation.h); it writes no file. The frame (curve_frame.h) calls
+// the generation (include/py_generation.h); it writes no file. The frame (pygen_frame.h) calls
 // it for each station of the layer from the first to the last, the excavation side first and
 // then the backfill side, and writes the report rows and the curve-file records from what it
 // returns, with the p- and y-multipliers applied and the offset subtracted on the excavation
 // side and added on the backfill side.
 //
 // Adding a model: a function of type SoilModel, a heading writer of type StationHeading, and
-// their row in the dispatch table (soil_models.cpp).
+// their row in the dispatch table (pygen_models.cpp).
 #pragma once
 
 namespace korvan {
@@ -88,6 +88,10 @@ struct LayerWork {
 };
 
 using SoilModel = StationCurve (*)(const StationPlace& at, LayerWork& work);
+
+// What a model sets in shared storage on entry to layer k, before its stations (also for a layer
+// whose last station precedes its first, which gets no curve).
+using LayerEntry = void (*)(int k);
 
 // Writes the model's heading of one station and side to the report: the column titles, the
 // units, the station values and the Y and P column titles (after the frame's side line).
