@@ -9,7 +9,7 @@
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
 #include "soil_curves/friction_resistance.h"
-#include "soil_curves/profile_tables.h"
+#include "soil_curves/friction_soil_test_support.h"
 #include "soil_curves/sand.h"
 #include "soil_curves/soft_clay.h"
 #include "soil_curves/station_place.h"
@@ -158,33 +158,9 @@ TEST_F(EquivalentDepthTest, SandWithinTheWedge) {
 // (0.025 x 120 + 0.06 x 0.1)/120.1 = 0.0250291, and reaches that resistance at about 118.4
 // (to within one of the 100 steps, 1.637).
 TEST(EquivalentDepth, SandBelowSoftClay) {
-    CONTROL = Control{};
-    CONTROL.IUNITS = 1;
-    WALL = Wall{};
-    SOIL_LAYERS = SoilLayers{};
-    SoilLayers& s = SOIL_LAYERS;
-    s.WA = 48.0;
-    s.WP = 12.0;
-    s.ZWB = 1.0e6;
-    s.ISTATIC = 1;
-    s.NLAYER = 2;
-    s.LTYPE[1] = 1;
-    s.THICK[1] = 120.0;
-    s.TOP[1] = s.BOTTOM[1] = {0.025, 3.0, 0.0, 0.01, 0.0, 0.0};
-    s.LTYPE[2] = 4;
-    s.ZTOP[2] = 120.0;
-    s.THICK[2] = 480.0;
-    s.TOP[2] = s.BOTTOM[2] = {0.06, 0.0, 30.0, 0.0, 0.0, 0.0};
-    SOIL_BLOCK_WIDTHS = {48.0, 12.0, 1};
-    ASSERT_TRUE(build_profile_tables(600.0, 0.035999998450279236, 0.1));
-    friction_angles_to_radians();
-    assign_stations();
-    PY_GENERATION = PyGeneration{};
-    PY_GENERATION.PY_WIDTH = 12.0;
-    PY_GENERATION.SPACING_RATIO = 4.0;
-    PY_GENERATION.DZMIN = 1.0e-6;
-    PY_GENERATION.YMIN = 1.0e-14;
-    EQUIVALENT_DEPTHS = EquivalentDepths{};
+    ASSERT_TRUE(testing_soil::layered_soil({{SOFT_CLAY, 120.0, {0.025, 3.0, 0.0, 0.01, 0.0, 0.0}},
+                                            {SAND, 480.0, {0.06, 0.0, 30.0, 0.0, 0.0, 0.0}}},
+                                           600.0));
     const auto layer = [](int k, SoilModel model) {
         LayerWork work;
         for (int s = PY_LAYERS.PY_LAYER_FIRST[k]; s <= PY_LAYERS.PY_LAYER_LAST[k]; ++s) {

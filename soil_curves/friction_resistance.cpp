@@ -5,12 +5,16 @@
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
+#include "soil_curves/ab_coefficients.h"
+#include "soil_curves/profile_lookups.h"
 #include "soil_curves/py_constants.h"
 
 namespace korvan {
 
 namespace {
 
+// The power law ends at ym = w/60, the straight part at yu = 3 w/80.
+constexpr double YM_WIDTHS = 60.0;
 // The last point of the power shape lies this far beyond yu (a single-precision value).
 constexpr double BEYOND_YU = static_cast<double>(1.2f);
 // Friction angles that the wedge can take lie between these, in degrees.
@@ -72,6 +76,46 @@ double coulomb_passive(double phi, double cos_delta, double root_argument) {
     return cos_phi * cos_phi / (cos_delta * (s * s));
 }
 
+void take_friction_values(const StationPlace& at, StationValues& v, bool cohesion) {
+    const int element = 1;
+    v.b = WIDTHZ(element, at.z_st);
+    v.gamma = GAMAVG(at.z_st);
+    v.phi = PHIINT(at.z_st);
+    if (cohesion) v.c = CINTP(at.z_st);
+    v.kpy = KPYINT(at.z_st);
+    v.continuous = continuous_wall();
+}
+
+void store_friction_soil(const StationValues& v, const WedgeAngles& w, double ka, double z0) {
+    StationSoil& ss = STATION_SOIL;
+    ss.b = v.b;
+    ss.gamma = v.gamma;
+    ss.z0 = z0;
+    ss.phi = w.phi;
+    ss.alpha = w.alpha;
+    ss.beta = w.beta;
+    ss.K0 = w.K0;
+    ss.Ka = ka;
+    ss.Kp = w.Kp;
+}
+
+bool take_station_values(const StationPlace& at, LayerWork& work, TakeSoilValues take,
+                         StationCurve& out) {
+    if (at.side == CurveSide::Excavation) {
+        out.refusal = take(at, work.soil);
+        if (refused(out)) return false;
+    }
+    out.values = work.soil;
+    out.values.depth = at.z0;
+    return true;
+}
+
+void depth_factors(double depth, StationValues& v) {
+    const bool static_loading = SOIL_LAYERS.ISTATIC == 1;
+    v.a_factor = ABCOEF(depth, static_loading ? A_STATIC : A_CYCLIC);
+    v.b_factor = ABCOEF(depth, static_loading ? B_STATIC : B_CYCLIC);
+}
+
 void add_resistance_integral(const StationPlace& at, double pu, LayerWork& work) {
     double& sum = EQUIVALENT_DEPTHS.PU_INTEGRAL[at.k];
     if (at.first) {
@@ -99,6 +143,15 @@ PowerCurve power_curve(double kz, double pu, double pm, double ym, double yu) {
     return c;
 }
 
+PowerCurve station_power_curve(const StationPlace& at, const StationValues& v, double z, double pu,
+                               double pm, LayerWork& work) {
+    const double width = strip_width_applies() ? SOIL_BLOCK_WIDTHS.STRIP_WIDTH : v.b;
+    const double ym = width / YM_WIDTHS;
+    const double yu = 3.0 * width / 80.0;
+    if (at.side == CurveSide::Excavation) add_resistance_integral(at, pu, work);
+    return power_curve(v.kpy * z, pu, pm, ym, yu);
+}
+
 void place_power_points(PowerCurve& c, double y[]) {
     if (c.yk > c.yu) {
         c.ym = c.ym * (c.pu / c.kz) / c.yu;
@@ -122,6 +175,10 @@ bool finite_curve(const StationCurve& c) {
         if (!std::isfinite(c.y[j]) || !std::isfinite(c.p[j])) return false;
     }
     return std::isfinite(c.offset);
+}
+
+bool refused(const StationCurve& c) {
+    return c.refusal.quantity != nullptr;
 }
 
 CurveRefusal refuse(const char* quantity, double value, const char* need, double bound) {

@@ -46,6 +46,25 @@ double coulomb_root_argument(double phi, double delta, double cos_delta, double 
 // The coefficient: cos^2 phi / (cos delta (1 - sqrt(root argument))^2).
 double coulomb_passive(double phi, double cos_delta, double root_argument);
 
+// The soil values that sand and silt take on the excavation side at the station depth: the width,
+// the mean unit weight, the friction angle (radians), the strength when the soil has cohesion,
+// and the modulus as the strength curve holds it; and whether the wall is continuous.
+void take_friction_values(const StationPlace& at, StationValues& v, bool cohesion);
+// The station's friction terms in STATION_SOIL for the equivalent depth: b, gamma, z0, the angles
+// of the wedge and its active coefficient ka.
+void store_friction_soil(const StationValues& v, const WedgeAngles& w, double ka, double z0);
+
+// The station's soil values: taken on the excavation side by take (which names what it refuses)
+// and kept in the layer's work for the backfill side, then copied to the curve's values with the
+// printed depth z0. False when they are refused (the refusal stands in the curve).
+using TakeSoilValues = CurveRefusal (*)(const StationPlace& at, StationValues& v);
+bool take_station_values(const StationPlace& at, LayerWork& work, TakeSoilValues take,
+                         StationCurve& out);
+
+// The depth factors A and B of the curve's values at the depth: the static tables for ISTATIC 1,
+// the cyclic ones for any other code.
+void depth_factors(double depth, StationValues& v);
+
 // The layer's excavation-side ultimate resistance integrated over depth (PU_INTEGRAL of layer
 // at.k): the trapezoid between each pair of stations of the layer, from its first station to its
 // last, and at the last station the rectangle down to the layer's bottom. Called at every
@@ -67,6 +86,11 @@ struct PowerCurve {
     double yk = 0.0;
 };
 PowerCurve power_curve(double kz, double pu, double pm, double ym, double yu);
+// The curve of a station at the resistance depth z: ym = w/60 and yu = 3 w/80 with w the width
+// b, or the unit strip of a continuous wall when the soil block set it, and the initial modulus
+// kpy z; on the excavation side the station's pu goes into the layer's integral.
+PowerCurve station_power_curve(const StationPlace& at, const StationValues& v, double z, double pu,
+                               double pm, LayerWork& work);
 
 // The 17 deflections of the power shape: when yk lies beyond yu (an initial line too soft to meet
 // the power law before pu) ym and yu are first scaled to yu = pu / kz and yk becomes ym/10; the
@@ -76,6 +100,9 @@ void place_power_points(PowerCurve& c, double y[]);
 
 // True when every point of the curve is a finite number.
 bool finite_curve(const StationCurve& c);
+
+// True when the model has refused the station's soil values.
+bool refused(const StationCurve& c);
 
 // A refusal naming a value that the model cannot take: quantity = value, need, bound.
 CurveRefusal refuse(const char* quantity, double value, const char* need, double bound);

@@ -25,8 +25,6 @@ constexpr double SAND_PI = PI_OF_DEGREES;
 constexpr double NO_MODULUS = static_cast<double>(1.0e-14f);
 // Slopes of the excavation ground at most this many radians count as level.
 constexpr double LEVEL_SLOPE = 1.0e-15;
-// The power law ends at ym = b/60 (the straight part at yu = 3 b/80).
-constexpr double YM_WIDTHS = 60.0;
 
 constexpr double f(float v) {
     return static_cast<double>(v);
@@ -85,31 +83,13 @@ SandResistance sand_resistance(const StationPlace& at, const StationValues& v, c
 // The soil values of a station, taken on the excavation side at the station depth, and the
 // refusal of those that give no curve.
 CurveRefusal take_soil_values(const StationPlace& at, StationValues& v) {
-    const int element = 1;
-    v.b = WIDTHZ(element, at.z_st);
-    v.gamma = GAMAVG(at.z_st);
-    v.phi = PHIINT(at.z_st);
-    v.kpy = KPYINT(at.z_st);
+    take_friction_values(at, v, false);
     if (v.kpy < NO_MODULUS) v.kpy = default_sand_modulus(v.phi, v.gamma, v.kpy);
-    v.continuous = continuous_wall();
     const CurveRefusal r = refuse_friction(v.phi * 180.0 / SAND_PI);
     if (r.quantity != nullptr) return r;
     if (!(v.gamma > 0.0)) return refuse("EFFECTIVE UNIT WEIGHT", v.gamma, "MUST BE ABOVE", 0.0);
     if (!(v.kpy > 0.0)) return refuse("SUBGRADE MODULUS", v.kpy, "MUST BE ABOVE", 0.0);
     return {};
-}
-
-void store_station_soil(const StationValues& v, const WedgeAngles& w, double z0) {
-    StationSoil& ss = STATION_SOIL;
-    ss.b = v.b;
-    ss.gamma = v.gamma;
-    ss.z0 = z0;
-    ss.phi = w.phi;
-    ss.alpha = w.alpha;
-    ss.beta = w.beta;
-    ss.K0 = w.K0;
-    ss.Ka = w.Ka;
-    ss.Kp = w.Kp;
 }
 
 // The resistance of the curve at deflection y: the initial line up to yk (below ym), the power
@@ -141,40 +121,27 @@ void enter_sand(int /*k*/) {
 }
 
 StationCurve SANDPY(const StationPlace& at, LayerWork& work) {
-    const EquivalentDepths& e = EQUIVALENT_DEPTHS;
-    const bool excavation = at.side == CurveSide::Excavation;
     StationCurve out;
-    if (excavation) {
-        out.refusal = take_soil_values(at, work.soil);
-        if (out.refusal.quantity != nullptr) return out;
-    }
+    if (!take_station_values(at, work, take_soil_values, out)) return out;
     StationValues& v = out.values;
-    v = work.soil;
-    v.depth = at.z0;
     out.offset = sand_pressure_offset(at.z_pa);
     const WedgeAngles w = wedge_angles(v.phi, SAND_PI);
-    store_station_soil(v, w, at.z0);
-    if (at.k > 1 && at.first && excavation) EQDEPTH(at.k);
-    const double z = at.k == 1 ? at.z0 : at.D - PY_LAYERS.PY_LAYER_TOP[at.k] + e.EQ_DEPTH[at.k];
+    store_friction_soil(v, w, w.Ka, at.z0);
+    if (at.k > 1 && at.first && at.side == CurveSide::Excavation) EQDEPTH(at.k);
+    const double z =
+        at.k == 1 ? at.z0 : at.D - PY_LAYERS.PY_LAYER_TOP[at.k] + EQUIVALENT_DEPTHS.EQ_DEPTH[at.k];
     out.refusal = refuse_depth(z);
-    if (out.refusal.quantity != nullptr) return out;
+    if (refused(out)) return out;
 
     const SandResistance r = sand_resistance(at, v, w, z, out.refusal);
-    if (out.refusal.quantity != nullptr) return out;
+    if (refused(out)) return out;
     v.pst = r.pst;
     v.psd = r.psd;
     v.ps = r.ps;
-    const bool static_loading = SOIL_LAYERS.ISTATIC == 1;
-    v.a_factor = ABCOEF(at.D, static_loading ? A_STATIC : A_CYCLIC);
-    v.b_factor = ABCOEF(at.D, static_loading ? B_STATIC : B_CYCLIC);
+    depth_factors(at.D, v);
     const double pu = v.a_factor * r.ps;
     const double pm = v.b_factor * r.ps;
-    const double width = strip_width_applies() ? SOIL_BLOCK_WIDTHS.STRIP_WIDTH : v.b;
-    const double ym = width / YM_WIDTHS;
-    const double yu = 3.0 * width / 80.0;
-    if (excavation) add_resistance_integral(at, pu, work);
-
-    PowerCurve c = power_curve(v.kpy * z, pu, pm, ym, yu);
+    PowerCurve c = station_power_curve(at, v, z, pu, pm, work);
     place_power_points(c, out.y);
     for (int j = 1; j <= CURVE_POINTS; ++j) out.p[j] = resistance(c, out.y[j]);
     if (!finite_curve(out)) out.refusal = refuse_curve(pu, pm);

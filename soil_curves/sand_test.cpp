@@ -8,7 +8,7 @@
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
-#include "soil_curves/profile_tables.h"
+#include "soil_curves/friction_soil_test_support.h"
 #include "soil_curves/station_place.h"
 
 namespace korvan {
@@ -27,36 +27,8 @@ constexpr double SP_PI = static_cast<double>(3.1416f);
 class Sand : public ::testing::Test {
   protected:
     void SetUp() override {
-        CONTROL = Control{};
-        CONTROL.IUNITS = 1;
-        WALL = Wall{};
-        SOIL_LAYERS = SoilLayers{};
-        SoilLayers& s = SOIL_LAYERS;
-        s.WA = 48.0;
-        s.WP = 12.0;
-        s.ZWB = 1.0e6;
-        s.ISTATIC = 1;
-        s.NLAYER = 2;
-        for (int u = 1; u <= 2; ++u) {
-            s.LTYPE[u] = 4;
-            s.ZTOP[u] = 500.0 * (u - 1);
-            s.THICK[u] = 500.0;
-            s.TOP[u] = s.BOTTOM[u] = {0.06, 0.0, 30.0, 0.0, 0.0, 0.0};
-        }
-        SOIL_BLOCK_WIDTHS = {48.0, 12.0, 1};
-        build();
-        PY_GENERATION = PyGeneration{};
-        PyGeneration& g = PY_GENERATION;
-        g.PY_WIDTH = 12.0;
-        g.SPACING_RATIO = 4.0;
-        g.DZMIN = 1.0e-6;
-        g.YMIN = 1.0e-14;
-        EQUIVALENT_DEPTHS = EquivalentDepths{};
-    }
-    void build() {
-        ASSERT_TRUE(build_profile_tables(1000.0, 0.035999998450279236, 0.1));
-        friction_angles_to_radians();
-        assign_stations();
+        const LayerValues sand = {0.06, 0.0, 30.0, 0.0, 0.0, 0.0};
+        ASSERT_TRUE(testing_soil::layered_soil({{SAND, 500.0, sand}, {SAND, 500.0, sand}}, 1000.0));
     }
     // The curve of a station at depth z of layer k (station 3 of layer 1 or 8 of layer 2) on a
     // side, its layer's first station when asked.
@@ -294,7 +266,7 @@ TEST_F(Sand, RefusedSoilValues) {
     SetUp();
     for (int u = 1; u <= 2; ++u) SOIL_LAYERS.TOP[u].GAM = 0.03;
     SOIL_LAYERS.ZWB = 0.0;
-    build();
+    ASSERT_TRUE(testing_soil::build_profile(1000.0));
     c = curve(60.0);
     EXPECT_STREQ(c.refusal.quantity, "EFFECTIVE UNIT WEIGHT");
     EXPECT_NEAR(c.refusal.value, 0.03 - 0.036, 1e-8);

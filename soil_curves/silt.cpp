@@ -38,8 +38,6 @@ constexpr double COHESION_SLOPE = 1.0e-20;
 // The flow-around bearing factor that caps Np, and the share of ps in pm.
 constexpr double NP_CAP = 9.0;
 constexpr double PS_SHARE = 1.5;
-// The power law ends at ym = b/60 (the straight part at yu = 3 b/80).
-constexpr double YM_WIDTHS = 60.0;
 
 // The default modulus: the cohesion part by strength (below 1000, 2000 and 4000 lb/ft^2, in psi
 // and kPa, and above), the friction part by friction angle (up to 30, up to 36 and above 36
@@ -82,29 +80,9 @@ double wedge_ka(double phi, double ka_level, CurveRefusal& refusal) {
 }
 
 CurveRefusal take_soil_values(const StationPlace& at, StationValues& v) {
-    const int element = 1;
-    v.b = WIDTHZ(element, at.z_st);
-    v.gamma = GAMAVG(at.z_st);
-    v.phi = PHIINT(at.z_st);
-    v.c = CINTP(at.z_st);
-    v.kpy = KPYINT(at.z_st);
+    take_friction_values(at, v, true);
     if (v.kpy <= 0.0) v.kpy = default_silt_modulus(v.c, v.phi, v.gamma);
-    v.continuous = continuous_wall();
     return refuse_friction(degrees(v.phi));
-}
-
-void store_station_soil(const StationValues& v, const WedgeAngles& w, double ka, double z0) {
-    StationSoil& ss = STATION_SOIL;
-    ss.b = v.b;
-    ss.gamma = v.gamma;
-    ss.c = v.c;
-    ss.z0 = z0;
-    ss.phi = w.phi;
-    ss.alpha = w.alpha;
-    ss.beta = w.beta;
-    ss.K0 = w.K0;
-    ss.Ka = ka;
-    ss.Kp = w.Kp;
 }
 
 // The friction part ps (wedge or flow, or the Coulomb value of a continuous wall) and the
@@ -229,41 +207,28 @@ void enter_silt(int /*k*/) {
 }
 
 StationCurve SILTPY(const StationPlace& at, LayerWork& work) {
-    const EquivalentDepths& e = EQUIVALENT_DEPTHS;
-    const bool excavation = at.side == CurveSide::Excavation;
     StationCurve out;
-    if (excavation) {
-        out.refusal = take_soil_values(at, work.soil);
-        if (out.refusal.quantity != nullptr) return out;
-    }
+    if (!take_station_values(at, work, take_soil_values, out)) return out;
     StationValues& v = out.values;
-    v = work.soil;
-    v.depth = at.z0;
     const WedgeAngles w = wedge_angles(v.phi, SILT_PI);
     out.offset = silt_pressure_offset(v.c, w.Ka, v.b, at.z_pa);
     const double ka = wedge_ka(v.phi, w.Ka, out.refusal);
-    if (out.refusal.quantity != nullptr) return out;
-    store_station_soil(v, w, ka, at.z0);
-    if (at.first && excavation) EQDEPTH(at.k);
-    const double z = at.D - PY_LAYERS.PY_LAYER_TOP[at.k] + e.EQ_DEPTH[at.k];
+    if (refused(out)) return out;
+    store_friction_soil(v, w, ka, at.z0);
+    STATION_SOIL.c = v.c;
+    if (at.first && at.side == CurveSide::Excavation) EQDEPTH(at.k);
+    const double z = at.D - PY_LAYERS.PY_LAYER_TOP[at.k] + EQUIVALENT_DEPTHS.EQ_DEPTH[at.k];
     out.refusal = refuse_depth(z);
-    if (out.refusal.quantity != nullptr) return out;
+    if (refused(out)) return out;
 
     const SiltResistance r = silt_resistance(at, v, w, ka, z, out.refusal);
-    if (out.refusal.quantity != nullptr) return out;
+    if (refused(out)) return out;
     v.ps = r.ps;
     v.pc = r.pc;
-    const bool static_loading = SOIL_LAYERS.ISTATIC == 1;
-    v.a_factor = ABCOEF(z, static_loading ? A_STATIC : A_CYCLIC);
-    v.b_factor = ABCOEF(z, static_loading ? B_STATIC : B_CYCLIC);
+    depth_factors(z, v);
     const double pu = v.a_factor * r.ps;
     const double pm = PS_SHARE * r.ps + r.pc;
-    const double width = strip_width_applies() ? SOIL_BLOCK_WIDTHS.STRIP_WIDTH : v.b;
-    const double ym = width / YM_WIDTHS;
-    const double yu = 3.0 * width / 80.0;
-    if (excavation) add_resistance_integral(at, pu, work);
-
-    PowerCurve c = power_curve(v.kpy * z, pu, pm, ym, yu);
+    PowerCurve c = station_power_curve(at, v, z, pu, pm, work);
     shape_curve(c, out);
     STATION_SOIL.Ka = w.Ka;
     if (!finite_curve(out)) out.refusal = refuse_curve(pu, pm);

@@ -9,7 +9,7 @@
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
-#include "soil_curves/profile_tables.h"
+#include "soil_curves/friction_soil_test_support.h"
 #include "soil_curves/station_place.h"
 
 namespace korvan {
@@ -25,30 +25,9 @@ namespace {
 class Silt : public ::testing::Test {
   protected:
     void SetUp() override {
-        CONTROL = Control{};
-        CONTROL.IUNITS = 1;
-        WALL = Wall{};
-        SOIL_LAYERS = SoilLayers{};
-        SoilLayers& s = SOIL_LAYERS;
-        s.WA = 48.0;
-        s.WP = 12.0;
-        s.ZWB = 1.0e6;
-        s.ISTATIC = 1;
-        s.NLAYER = 1;
-        s.LTYPE[1] = 5;
-        s.THICK[1] = 1000.0;
-        s.TOP[1] = s.BOTTOM[1] = {0.05, 10.0, 32.0, 0.0, 0.0, 0.0};
-        SOIL_BLOCK_WIDTHS = {48.0, 12.0, 1};
-        ASSERT_TRUE(build_profile_tables(1000.0, 0.035999998450279236, 0.1));
-        friction_angles_to_radians();
-        assign_stations();
-        PY_GENERATION = PyGeneration{};
-        PyGeneration& g = PY_GENERATION;
-        g.PY_WIDTH = 12.0;
-        g.SPACING_RATIO = 4.0;
-        g.DZMIN = 1.0e-6;
-        g.YMIN = static_cast<double>(1.0e-14f);
-        EQUIVALENT_DEPTHS = EquivalentDepths{};
+        const LayerValues silt = {0.05, 10.0, 32.0, 0.0, 0.0, 0.0};
+        ASSERT_TRUE(testing_soil::layered_soil({{SILT, 1000.0, silt}}, 1000.0));
+        PY_GENERATION.YMIN = static_cast<double>(1.0e-14f);
     }
     void modulus(double kpy) {
         for (int j = 1; j <= 2; ++j) STRENGTH_CURVE.POINT[j].KPY = kpy;
