@@ -12,7 +12,9 @@
 // noted in PROFILE_STOP (include/py_profile_stop.h); the frame ends the process on it once the
 // model returns, so a model goes on with the value the lookup gave. A model that sets shared
 // values on entry to its layer does so in a LayerEntry, which the frame calls before the layer's
-// stations.
+// stations. Soil values for which a model's formulas would divide by zero or take the root of a
+// negative number are refused in the curve it returns (CurveRefusal); the frame then ends the run
+// with a message naming the layer, the station and the value.
 //
 // Adding a model: a function of type SoilModel (and a LayerEntry where it needs one), a heading
 // writer of type StationHeading under report/, and their row in the dispatch table
