@@ -33,7 +33,7 @@ StepEnd PYSOIL() {
             write_model_not_available(CH_REPORT, k, type, row.name);
             return StepEnd::EndAnalysis;
         }
-        write_layer_curves(k, row);
+        if (write_layer_curves(k, row) != StepEnd::Go) return StepEnd::EndAnalysis;
     }
     return StepEnd::Go;
 }

@@ -1,7 +1,11 @@
 #include "soil_curves/pygen_models.h"
 
 #include "include/soil_layers.h"
+#include "soil_curves/report/sand_heading.h"
+#include "soil_curves/report/silt_heading.h"
 #include "soil_curves/report/soft_clay_heading.h"
+#include "soil_curves/sand.h"
+#include "soil_curves/silt.h"
 #include "soil_curves/soft_clay.h"
 
 namespace korvan {
@@ -26,9 +30,11 @@ const SoilModelRow ROWS[] = {
     {"STIFF CLAY WITHOUT FREE WATER", nullptr, nullptr, nullptr, "(1X,20X,2F20.5)", RECORD_SCALED,
      true, true, true, false},
     // 4: sand
-    {"SAND", nullptr, nullptr, nullptr, "(21X,2F20.3)", RECORD_SCALED, true, true, true, false},
+    {"SAND", enter_sand, SANDPY, write_sand_heading, "(21X,2F20.3)", RECORD_SCALED, true, true,
+     true, false},
     // 5: silt
-    {"SILT", nullptr, nullptr, nullptr, "(21X,2E20.3)", RECORD_PLAIN, true, true, true, false},
+    {"SILT", enter_silt, SILTPY, write_silt_heading, "(21X,2E20.3)", RECORD_PLAIN, true, true, true,
+     false},
     // 6: rock, whose heading names the side itself and whose model applies the p-multiplier
     {"ROCK", nullptr, nullptr, nullptr, "(1X,20X,2D20.3)", RECORD_ROCK, false, false, false, false},
     // 7: weak rock

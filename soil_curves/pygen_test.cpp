@@ -279,12 +279,12 @@ TEST_F(Pygen, WidthForSoilResistanceNotAboveZeroEndsTheRun) {
 // A layer whose model is not built ends the generation after the layers above it, naming the
 // layer and its type.
 TEST_F(Pygen, LayerWithoutItsModelEndsTheRun) {
-    SOIL_LAYERS.LTYPE[2] = 4;
+    SOIL_LAYERS.LTYPE[2] = 6;
     EXPECT_EQ(run(), StepEnd::EndAnalysis);
     const Lines rep = files->report();
     EXPECT_EQ(Lines(rep.end() - 3, rep.end()),
               (Lines{"", "",
-                     "     ERROR STOP -- P-Y CURVES OF LAYER  2, SOIL TYPE  4 (SAND), ARE NOT "
+                     "     ERROR STOP -- P-Y CURVES OF LAYER  2, SOIL TYPE  6 (ROCK), ARE NOT "
                      "AVAILABLE"}));
     EXPECT_EQ(curve_file().size(), 1u + 5u * 35u);  // layer 1's stations were written
 }

@@ -115,5 +115,29 @@ TEST(Examples, CantileverSheetPileInSoftClayIsInEquilibrium) {
     for (int s = 0; s < 30; ++s) EXPECT_EQ(blocks[0].stations[static_cast<std::size_t>(s)][6], 0.0);
 }
 
+// The anchored sheet-pile wall carries, per foot, an apparent earth pressure as load rows: 180 lb
+// a station of 6 in from the top to the excavation level at 15 ft (station 30), falling to 0 at
+// station 50; each range gives its end stations half their value, so the load is
+// 180 x 30 + 180 x 20 / 2 = 7200 lb, taken by the tie-back at 5 ft and by the curves generated
+// from the sand and the soft clay below it, below the excavation level only.
+TEST(Examples, AnchoredWallInSandOverClayIsInEquilibrium) {
+    RunResult r =
+        run_input("anchored_wall_sand_over_clay", example("anchored_wall_sand_over_clay.dat"));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.report.find("     ***** M"), std::string::npos) << "a solution warning";
+    EXPECT_NE(r.report.find("         THE SOIL IS A SAND\r\n"), std::string::npos);
+    EXPECT_NE(r.report.find("         THE SOIL IS A SOFT CLAY\r\n"), std::string::npos);
+    const std::vector<PlotBlock> blocks = plot_blocks(r.plot);
+    ASSERT_EQ(blocks.size(), 1u) << r.plot;
+    const PlotBlock& b = blocks[0];
+    EXPECT_EQ(b.rows, 71);
+    ASSERT_EQ(b.tiebacks.size(), 1u);
+    EXPECT_LT(anchor_force(b), 0.0);
+    EXPECT_LT(soil_force(b, 6.0), 0.0);
+    EXPECT_NEAR(7200.0 + anchor_force(b) + soil_force(b, 6.0), 0.0, 1.0)
+        << "anchor " << anchor_force(b) << " soil " << soil_force(b, 6.0);
+    for (int s = 0; s < 30; ++s) EXPECT_EQ(b.stations[static_cast<std::size_t>(s)][6], 0.0);
+}
+
 }  // namespace
 }  // namespace korvan_e2e

@@ -261,20 +261,20 @@ TEST(RunControl, UnitLabelsAndGenerateFlagsCarryOver) {
     EXPECT_NE(f3, std::string::npos);
 }
 
-// Generated pressure tables and the p-y curves of soils other than soft clay are not built: a
-// problem that asks for them ends at that step with a message instead of running without them.
+// Generated pressure tables and the p-y curves of rock are not built: a problem that asks for
+// them ends at that step with a message instead of running without them.
 // The generated table is asked for with a soil block, whose sub-layers and forces are reported
 // before the end.
 TEST(RunControl, StepsNotBuiltEndTheProblemWithAMessage) {
     std::string wall = fixture("cantilever_toe_fixed.dat");
-    // A soil block of one sand layer, read for the pressure table or for generated p-y curves
-    // ahead of the end key.
+    // Soil blocks ahead of the end key: one sand layer for the pressure table, one rock layer for
+    // generated p-y curves.
     const std::string sand_excavated_to_60 =
         "60 12 12 1000 1000 1 0 0 0\r\n0 0 0 0 0 0\r\n0\r\n1 1 0\r\n4 0 240\r\n"
         "0.07 0 30 0 100 0\r\n0.07 0 30 0 100 0\r\n";
-    const std::string sand =
+    const std::string rock =
         "0.0 12.0 12.0 0 0 1 0 0 0\r\n0 0 0 0 0 0\r\n0\r\n1 1 0\r\n"
-        "4 0.0 200.0\r\n0.06 0 30 0 0 0\r\n0.06 0 30 0 0 0\r\n";
+        "6 0.0 200.0\r\n0.06 500 0 0 0 0\r\n0.06 500 0 0 0 0\r\n";
     struct Case {
         const char* control;
         std::string soil_block;
@@ -282,8 +282,8 @@ TEST(RunControl, StepsNotBuiltEndTheProblemWithAMessage) {
     } cases[] = {
         {"1 1 1 1 0 2 3 0 1 0 0 0 0 0 0", sand_excavated_to_60,
          "     ERROR STOP -- GENERATED PRESSURE TABLES ARE NOT AVAILABLE"},
-        {"1 1 1 1 0 0 2 0 1 0 0 0 0 0 0", sand,
-         "     ERROR STOP -- P-Y CURVES OF LAYER  1, SOIL TYPE  4 (SAND), ARE NOT AVAILABLE"},
+        {"1 1 1 1 0 0 2 0 1 0 0 0 0 0 0", rock,
+         "     ERROR STOP -- P-Y CURVES OF LAYER  1, SOIL TYPE  6 (ROCK), ARE NOT AVAILABLE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
