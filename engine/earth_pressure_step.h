@@ -8,7 +8,8 @@
 namespace korvan {
 
 // The step with the given pressure-table generator, which returns 0 once it has written
-// PRESSURE_TABLE_FILE, or EPGEN's other statuses; read_earth_pressure() is this step with EPGEN.
+// PRESSURE_TABLE_FILE, or the status of a failed allocation; read_earth_pressure() is this step
+// with EPGEN.
 StepEnd read_earth_pressure_with(int (*generator)());
 
 }  // namespace korvan
