@@ -1,7 +1,12 @@
 // Soil blocks, surcharge tables and work arrays for the earth-pressure tests.
 #pragma once
 
+#include "earth_pressure/coefficients.h"
+#include "earth_pressure/layer_forces.h"
+#include "earth_pressure/soil_input.h"
+#include "earth_pressure/sublayers.h"
 #include "earth_pressure/work_arrays.h"
+#include "include/epcom.h"
 #include "include/soil_layers.h"
 
 namespace korvan::testing_soil {
@@ -26,6 +31,21 @@ inline void add_surcharge(SurchTable& t, int type, double q, double sx, double s
     t.SB[j] = sb;
     t.SZ[j] = sz;
     t.SFAC[j] = fac;
+}
+
+// The earth-pressure values of a soil block as the generator has them when it builds the
+// pressure table: the sub-layers with their stresses, coefficients and forces (for the option
+// and wall length already in ep), without the report sections.
+inline void take_pressure_profile(Epcom& ep, const SoilLayers& s, int iunits) {
+    take_soil_record(ep, s, iunits);
+    take_input_layers(ep, s);
+    split_sublayers(ep, s.ZTOP[1], s.FMOD);
+    locate_excavation_and_water(ep);
+    clear_layer_forces(ep);
+    set_wet_flags_and_stresses(ep);
+    set_coefficients(ep, s.BETAB, ep.IOPT_EP);
+    set_active_forces(ep);
+    set_water_forces(ep);
 }
 
 // Releases whatever work arrays a test left allocated.
