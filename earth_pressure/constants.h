@@ -1,16 +1,12 @@
-// Constants of the earth-pressure and surcharge computation. The engine's pressures were fixed
-// with single-precision constants: each is the single-precision value widened to double, and the
-// results depend on these widened values.
+// Constants of the earth-pressure and surcharge computation, each a single-precision value widened
+// to double precision, on which the pressures depend. The unit weights of water, the degree
+// conversion and the pi of the line and strip forms are those of the whole engine
+// (include/widened_constants.h).
 #pragma once
 
+#include "include/widened_constants.h"
+
 namespace korvan {
-
-// Unit weight of water: SI (kN/m^3) and English (pounds per cubic inch; also any other unit code).
-constexpr double GAMW_SI = static_cast<double>(9.81f);
-constexpr double GAMW_ENGLISH = static_cast<double>(0.036f);
-
-// Degrees per radian, as the angles of the soil are converted.
-constexpr double DEGREES_PER_RADIAN = static_cast<double>(57.2958f);
 
 // Depths closer than this are one depth; a net active force below it is not positive.
 constexpr double EP_TOLERANCE = static_cast<double>(1.0E-5f);
@@ -28,7 +24,6 @@ constexpr double POINT_FAR = static_cast<double>(1.77f);
 constexpr double POINT_NEAR = static_cast<double>(0.28f);
 constexpr double NEAR_OFFSET = static_cast<double>(0.16f);  // 0.4 squared in the near forms
 constexpr double LINE_NEAR = static_cast<double>(0.203f);
-constexpr double PI_SINGLE = static_cast<double>(3.1416f);
 // The line and strip coefficients 4/pi and 2/pi as the layer forces spell them.
 constexpr double LINE_FAR_FORCES = static_cast<double>(1.273f);
 constexpr double STRIP_FORCES = static_cast<double>(0.6366f);

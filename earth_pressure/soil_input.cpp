@@ -9,7 +9,7 @@ void take_soil_record(Epcom& ep, const SoilLayers& soil, int iunits) {
     ep.ZWB = soil.ZWB;
     ep.ZWE = soil.ZWE;
     ep.QU = soil.QU;
-    ep.GAMW = iunits == 2 ? GAMW_SI : GAMW_ENGLISH;
+    ep.GAMW = iunits == 2 ? SI_WATER : ENGLISH_WATER;
     ep.WATER_FLAG = soil.IWATER;
     ep.XL = soil.XL;
     ep.QPOINT = soil.QPOINT;

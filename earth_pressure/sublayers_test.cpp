@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "earth_pressure/soil_input.h"
 #include "earth_pressure/test_support.h"
@@ -25,7 +26,7 @@ struct Layer {
 class SublayerTest : public ::testing::Test {
   protected:
     // The split of the layers with the excavation at h and the water table at zwb.
-    void split(std::initializer_list<Layer> layers, double h, double zwb, double first_top = 0.0) {
+    void split(const std::vector<Layer>& layers, double h, double zwb, double first_top = 0.0) {
         soil_ = SoilLayers{};
         soil_.HFREE = h;
         soil_.ZWB = zwb;
@@ -119,16 +120,12 @@ TEST_F(SublayerTest, NoLayerNoSublayerAtTheExcavation) {
 // Twenty layers of 1.0 with the excavation and the water on boundaries: twenty sub-layers, the
 // profile's bottom in slot 21. A cut inside the first layer makes 21: the split stops there.
 TEST_F(SublayerTest, TwentySublayersFitTwentyOneDoNot) {
-    const Layer one{1.0};
-    split({one, one, one, one, one, one, one, one, one, one,
-           one, one, one, one, one, one, one, one, one, one},
-          1.0, 20.0);
+    const std::vector<Layer> twenty(20, Layer{1.0});
+    split(twenty, 1.0, 20.0);
     EXPECT_EQ(ep_.NL, 20);
     EXPECT_FALSE(ep_.SPLIT_OVERFLOW);
     EXPECT_DOUBLE_EQ(ep_.ZTOP[21], 20.0);
-    split({one, one, one, one, one, one, one, one, one, one,
-           one, one, one, one, one, one, one, one, one, one},
-          0.5, 20.0);
+    split(twenty, 0.5, 20.0);
     EXPECT_EQ(ep_.NL, 21);
     EXPECT_TRUE(ep_.SPLIT_OVERFLOW);
     EXPECT_DOUBLE_EQ(ep_.ZTOP[21], 19.0);

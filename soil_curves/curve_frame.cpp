@@ -55,6 +55,7 @@ StationPlace station_place(int k, int s, CurveSide side) {
 void write_layer_curves(int k, const SoilModelRow& row) {
     const int first = PY_LAYERS.PY_LAYER_FIRST[k];
     const int last = PY_LAYERS.PY_LAYER_LAST[k];
+    if (row.enter != nullptr) row.enter(k);
     LayerWork work;
     for (int s = first; s <= last; ++s) {
         for (CurveSide side : {CurveSide::Excavation, CurveSide::Backfill}) {

@@ -10,7 +10,8 @@ namespace korvan {
 // Where station s of layer k lies on a side, in the depth frames of the generation.
 StationPlace station_place(int k, int s, CurveSide side);
 
-// For each station s of layer k from its first to its last station, the station record to
+// The model's entry to layer k; then for each station s of layer k from its first to its last
+// station (none when the last precedes the first), the station record to
 // PY_CURVE_FILE, then on the excavation side and then on the backfill side: the side line, the
 // model's curve and heading, and per point j = 1..17 the report row (y' = y ym, p' = p pm - A on
 // the excavation side and p pm + A on the backfill side, with the multipliers pm and ym at the

@@ -45,8 +45,8 @@ void fake_heading(int ch, const StationValues& v, CurveSide side) {
 }
 
 const SoilModelRow FAKE = {
-    "FAKE", fake_model, fake_heading, "(1X,20X,2F20.3)", "(I5,2(1X,1P,E10.3))", true,
-    true,   true,       false};
+    "FAKE", nullptr, fake_model, fake_heading, "(1X,20X,2F20.3)", "(I5,2(1X,1P,E10.3))",
+    true,   true,    true,       false};
 
 // One layer of one station at 30 below an excavation level of 120 in a backfill whose ground
 // lies 24 below the top of the wall; a factor table of p 0.5 and y 2.0 throughout.
@@ -156,6 +156,25 @@ TEST_F(CurveFrame, SmallDeflectionWarning) {
     EXPECT_EQ(rep[5], blanks21 + "               0.004               8.500");
     EXPECT_EQ(Lines(rep.begin() + 6, rep.begin() + 10), warning);
     EXPECT_EQ(rep[10], blanks21 + "               0.006              13.500");
+}
+
+// The model's entry comes before the stations, also for a layer whose last station precedes its
+// first, which gets no curve.
+int entered = 0;
+void fake_entry(int k) {
+    entered = k;
+}
+
+TEST_F(CurveFrame, EntryToALayerWithoutStations) {
+    SoilModelRow row = FAKE;
+    row.enter = fake_entry;
+    PY_LAYERS.PY_LAYER_FIRST[1] = 2;
+    PY_LAYERS.PY_LAYER_LAST[1] = 1;
+    entered = 0;
+    write_layer_curves(1, row);
+    EXPECT_EQ(entered, 1);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(files->report().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "include/soil_layers.h"
 #include "include/work_arrays.h"
 #include "soil_curves/profile_stops.h"
+#include "soil_curves/py_constants.h"
 
 namespace korvan {
 
@@ -14,9 +15,6 @@ namespace {
 constexpr double NOT_GIVEN = 1.0e-20;
 // CAVGIN takes CINTP's value this close below the layer's top point (a single-precision value).
 constexpr double AT_LAYER_TOP = static_cast<double>(1.0e-5f);
-// Unit weights of water of the unit systems (single-precision values).
-constexpr double SI_WATER = static_cast<double>(9.81f);
-constexpr double ENGLISH_WATER = static_cast<double>(0.036f);
 
 // The repeated-depth rules of the strength lookups.
 enum class Boundary {

@@ -10,6 +10,7 @@
 #include "include/soil_layers.h"
 #include "soil_curves/curve_report.h"
 #include "soil_curves/profile_tables.h"
+#include "soil_curves/py_constants.h"
 #include "soil_curves/pysoil.h"
 #include "soil_curves/soil_data_report.h"
 
@@ -22,10 +23,8 @@ namespace {
 constexpr double GENERATION_PI = static_cast<double>(3.14159f);
 constexpr double GENERATION_DZMIN = 1.0e-6;
 constexpr double GENERATION_YMIN = 1.0e-14;
-// Unit weight of water and the station offset d of the unit systems (single-precision values):
-// SI, and English for every other unit code.
-constexpr double SI_WATER = static_cast<double>(9.81f);
-constexpr double ENGLISH_WATER = static_cast<double>(0.036f);
+// The station offset d of the unit systems (single-precision values): SI, and English for every
+// other unit code.
 constexpr double SI_STATION_OFFSET = static_cast<double>(0.01f);
 constexpr double ENGLISH_STATION_OFFSET = static_cast<double>(0.1f);
 // Cyclic loading without a number of cycles takes this many.

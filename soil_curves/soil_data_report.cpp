@@ -5,13 +5,11 @@
 #include "include/py_curves.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
+#include "soil_curves/py_constants.h"
 
 namespace korvan {
 
 namespace {
-
-// The degree conversion of the friction angles (a single-precision pi).
-constexpr double PI_OF_DEGREES = static_cast<double>(3.1416f);
 
 // A depth of the profile tables as the section shows it: below the top of the wall, in feet in
 // English units.

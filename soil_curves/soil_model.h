@@ -77,6 +77,10 @@ struct LayerWork {
 
 using SoilModel = StationCurve (*)(const StationPlace& at, LayerWork& work);
 
+// What a model sets in shared storage on entry to layer k, before its stations (also for a layer
+// whose last station precedes its first, which gets no curve).
+using LayerEntry = void (*)(int k);
+
 // Writes the model's heading of one station and side to the report: the column titles, the
 // units, the station values and the Y and P column titles (after the frame's side line).
 using StationHeading = void (*)(int ch, const StationValues& v, CurveSide side);

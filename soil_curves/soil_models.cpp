@@ -16,22 +16,23 @@ constexpr const char* RECORD_ROCK = "(I5,1X,1P,2E10.3)";
 
 const SoilModelRow ROWS[] = {
     // 1: soft clay, and every code outside 1 to 7
-    {"SOFT CLAY", SOFTCL, write_soft_clay_heading, "(1X,20X,2F20.3)", RECORD_SCALED, true, true,
-     true, true},
+    {"SOFT CLAY", enter_soft_clay, SOFTCL, write_soft_clay_heading, "(1X,20X,2F20.3)",
+     RECORD_SCALED, true, true, true, true},
     // 2: stiff clay with free water
-    {"STIFF CLAY WITH FREE WATER", nullptr, nullptr, "(21X,2F20.3)", RECORD_SCALED, true, true,
-     true, false},
-    // 3: stiff clay without free water
-    {"STIFF CLAY WITHOUT FREE WATER", nullptr, nullptr, "(1X,20X,2F20.5)", RECORD_SCALED, true,
+    {"STIFF CLAY WITH FREE WATER", nullptr, nullptr, nullptr, "(21X,2F20.3)", RECORD_SCALED, true,
      true, true, false},
+    // 3: stiff clay without free water
+    {"STIFF CLAY WITHOUT FREE WATER", nullptr, nullptr, nullptr, "(1X,20X,2F20.5)", RECORD_SCALED,
+     true, true, true, false},
     // 4: sand
-    {"SAND", nullptr, nullptr, "(21X,2F20.3)", RECORD_SCALED, true, true, true, false},
+    {"SAND", nullptr, nullptr, nullptr, "(21X,2F20.3)", RECORD_SCALED, true, true, true, false},
     // 5: silt
-    {"SILT", nullptr, nullptr, "(21X,2E20.3)", RECORD_PLAIN, true, true, true, false},
+    {"SILT", nullptr, nullptr, nullptr, "(21X,2E20.3)", RECORD_PLAIN, true, true, true, false},
     // 6: rock, whose heading names the side itself and whose model applies the p-multiplier
-    {"ROCK", nullptr, nullptr, "(1X,20X,2D20.3)", RECORD_ROCK, false, false, false, false},
+    {"ROCK", nullptr, nullptr, nullptr, "(1X,20X,2D20.3)", RECORD_ROCK, false, false, false, false},
     // 7: weak rock
-    {"WEAK ROCK", nullptr, nullptr, "(21X,2E20.3)", RECORD_PLAIN, true, true, false, false},
+    {"WEAK ROCK", nullptr, nullptr, nullptr, "(21X,2E20.3)", RECORD_PLAIN, true, true, false,
+     false},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace korvan {
 
 struct SoilModelRow {
     const char* name;               // the soil, as a message names it
+    LayerEntry enter;               // nullptr when the model sets nothing on entry
     SoilModel curve;                // nullptr while the model is not available
     StationHeading heading;         // nullptr while the model is not available
     const char* row_layout;         // report row of a point: y', p'

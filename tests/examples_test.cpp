@@ -68,5 +68,52 @@ TEST(Examples, CantileverSheetPileIsInEquilibrium) {
     EXPECT_NEAR(240.0 + soil_force(blocks[0], 0.1), 0.0, 0.05);
 }
 
+// The specified table (0, 0), (4, 24), (10, 24) kN/m gains the strip load's pressure, taken at the
+// deepest of 200 samples 0.05 m apart above each depth: at 4 m the sample 3.95 m, with
+// a1 = atan(1/3.95), a2 = atan(3/3.95), beta = a2 - a1 = 0.4015946,
+// 2*20*(0.4015946 - 0.2437424)/3.1416 = 2.0098; at 10 m the sample 9.95 m: 0.2010. The
+// plot file's pressure rows show 26.010 and 24.201. Loading the 100 stations of 0.1 m with the
+// pressures interpolated between the rows gives 203.862 kN per metre of wall, all of it taken by
+// the soil.
+TEST(Examples, SpecifiedPressureWithAStripLoadIsInEquilibrium) {
+    RunResult r =
+        run_input("specified_pressure_strip_load", example("specified_pressure_strip_load.dat"));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.report.find("     ***** M"), std::string::npos) << "a solution warning";
+    EXPECT_EQ(r.report.find("ERROR"), std::string::npos);
+    const std::vector<std::string> plot = records(r.plot);
+    ASSERT_GE(plot.size(), 4u);
+    EXPECT_EQ(plot[0], std::string(11, ' ') + " 3" + std::string(11, ' ') + "1");
+    const std::vector<double> at4 = numbers(plot[2]);
+    const std::vector<double> at10 = numbers(plot[3]);
+    ASSERT_EQ(at4.size(), 9u);
+    ASSERT_EQ(at10.size(), 9u);
+    EXPECT_EQ(at4[0], 4.0);
+    EXPECT_NEAR(at4[1], 26.0098, 0.001);
+    EXPECT_NEAR(at10[1], 24.2010, 0.001);
+    const std::vector<PlotBlock> blocks = plot_blocks(r.plot);
+    ASSERT_EQ(blocks.size(), 1u) << r.plot;
+    EXPECT_EQ(blocks[0].rows, 101);
+    EXPECT_NEAR(203.862 + soil_force(blocks[0], 0.1), 0.0, 0.05);
+}
+
+// The sheet-pile wall in soft clay carries, per metre, the active pressure of a clay below its
+// tension crack as load rows: a triangle from 0 at 1.8 m (station 18) to 2.1 kN a station at the
+// excavation level (station 30), uniform below it to the toe: 2.1 (12 / 2 + 70) = 159.6 kN, all
+// taken by the curves generated from its two soil layers, below the excavation level only.
+TEST(Examples, CantileverSheetPileInSoftClayIsInEquilibrium) {
+    RunResult r = run_input("cantilever_sheet_pile_soft_clay",
+                            example("cantilever_sheet_pile_soft_clay.dat"));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.report.find("     ***** M"), std::string::npos) << "a solution warning";
+    EXPECT_NE(r.report.find("         2 LAYER(S) OF SOIL\r\n"), std::string::npos);
+    const std::vector<PlotBlock> blocks = plot_blocks(r.plot);
+    ASSERT_EQ(blocks.size(), 1u) << r.plot;
+    EXPECT_EQ(blocks[0].rows, 101);
+    EXPECT_NEAR(159.6 + soil_force(blocks[0], 0.1), 0.0, 0.05);
+    // No soil resistance above the excavation level.
+    for (int s = 0; s < 30; ++s) EXPECT_EQ(blocks[0].stations[static_cast<std::size_t>(s)][6], 0.0);
+}
+
 }  // namespace
 }  // namespace korvan_e2e

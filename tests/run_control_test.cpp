@@ -294,6 +294,28 @@ TEST(RunControl, StepsNotBuiltEndTheProblemWithAMessage) {
     }
 }
 
+// A generated table whose work arrays cannot be had (a profile of 2E7 in needs a row per inch):
+// the run leaves after the echo of the soil block, without "END OF ANALYSIS" or a plot block,
+// and the host still gets 0.
+TEST(RunControl, WorkArraysThatCannotBeHadLeaveTheRunAtOnce) {
+    std::string input = fixture("cantilever_toe_fixed.dat");
+    const std::string control = "1 1 1 1 0 0 3 0 1 0 0 0 0 0 0";
+    input.replace(input.find(control), control.size(), "1 1 1 1 0 2 3 0 1 0 0 0 0 0 0");
+    input.insert(input.rfind("0\r\n"),
+                 "60 12 12 60 1000 1 0 0 0\r\n0 0 0 0 0 0\r\n0\r\n1 1 0\r\n4 0 2.0E7\r\n"
+                 "0.07 0 30 0 100 0\r\n0.07 0 30 0 100 0\r\n");
+    RunResult r = run_input("no_arrays", input);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<std::string> rep = records(r.report);
+    ASSERT_GE(rep.size(), 2u);
+    EXPECT_EQ(rep[rep.size() - 2],
+              "         1      5.0       0.0      30.0    0.070     T      0.00");
+    EXPECT_EQ(rep.back(), "         21666661.7       0.0      30.0    0.070     T      5.00");
+    EXPECT_EQ(r.report.find("END OF ANALYSIS"), std::string::npos);
+    EXPECT_EQ(r.monitor.find("END OF ANALYSIS"), std::string::npos);
+    EXPECT_TRUE(plot_blocks(r.plot).empty());
+}
+
 TEST(RunControl, MalformedValueIsAFatalInputError) {
     RunResult r = run_input("malformed", "BAD\r\n1 0 X 0 0 0 0 0 1 0 0 0 0 0 0\r\n");
     EXPECT_TRUE(r.status == 59 || r.status == 64) << r.status;

@@ -5,6 +5,7 @@
 #include "earth_pressure/surcharge.h"
 #include "engine/wall/nearest.h"
 #include "include/epcom.h"
+#include "include/widened_constants.h"
 
 namespace korvan {
 
@@ -12,8 +13,6 @@ namespace {
 
 // A W18 of exactly 0 in a plotted row is written as this (single precision widened).
 constexpr double ZERO_PRESSURE_MARK = static_cast<double>(1.0E-7f);
-// The spacing ratio below which a wall counts as continuous (single precision widened).
-constexpr double CONTINUOUS_SPACING = static_cast<double>(1.1f);
 // The deflections of a soil-movement curve: the outer limits in English units and otherwise,
 // and the divisors of the unit width for the inner points.
 constexpr double ENGLISH_LIMIT = 40.0;
@@ -147,7 +146,7 @@ SoilMovementWall soil_movement_wall(double spacing_ratio, const SoilBlockWidths&
                                     double width, int iunits) {
     SoilMovementWall wall;
     wall.english = iunits == 1;
-    wall.continuous = spacing_ratio < CONTINUOUS_SPACING && widths.STRIP_WIDTH_FLAG == 1;
+    wall.continuous = spacing_ratio < CONTINUOUS_RATIO && widths.STRIP_WIDTH_FLAG == 1;
     wall.width = width;
     wall.strip_width = widths.STRIP_WIDTH;
     wall.b = wall.continuous ? widths.STRIP_WIDTH : width;
