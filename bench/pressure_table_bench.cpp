@@ -27,26 +27,14 @@ namespace fs = std::filesystem;
 void sixty_foot_profile() {
     CONTROL = Control{};
     CONTROL.IUNITS = 1;
-    SoilLayers& s = SOIL_LAYERS;
-    s = SoilLayers{};
-    s.HFREE = 240.0;
-    s.WA = 36.0;
-    s.WP = 12.0;
-    s.ZWB = 120.0;
-    s.ZWE = 300.0;
-    s.FMOD = 1.0;
-    testing_soil::add_layer(s, SAND, 0.0, 180.0, 0.069, 0.0, 32.0);
-    testing_soil::add_layer(s, SOFT_CLAY, 180.0, 240.0, 0.064, 8.0, 0.0);
-    testing_soil::add_layer(s, SAND, 420.0, 300.0, 0.072, 0.0, 36.0);
+    SOIL_LAYERS = testing_soil::soil_block({{180.0, SAND, 0.069, 0.0, 32.0},
+                                            {240.0, SOFT_CLAY, 0.064, 8.0, 0.0},
+                                            {300.0, SAND, 0.072, 0.0, 36.0}},
+                                           240.0, 120.0, 300.0);
     SURCH_TABLE = SurchTable{};
     testing_soil::add_surcharge(SURCH_TABLE, 1, 20000.0, 60.0);
     testing_soil::add_surcharge(SURCH_TABLE, 2, 500.0, 120.0);
     testing_soil::add_surcharge(SURCH_TABLE, 3, 10.0, 180.0, 96.0);
-    EPCOM = Epcom{};
-    EPCOM.IOPT_EP = 3;
-    EPCOM.WALL_LENGTH = 720.0;
-    EPCOM.SUPPORT_LEVELS = SupportLevels{2, 60.0, 180.0};
-    testing_soil::take_pressure_profile(EPCOM, s, 1);
 }
 
 void BM_PressureTableOfA60FootProfile(benchmark::State& state) {
@@ -54,8 +42,8 @@ void BM_PressureTableOfA60FootProfile(benchmark::State& state) {
     fs::create_directories(dir);
     RUN_FILES.PRESSURE_TABLE_FILE = (dir / "wall.epf").string();
     sixty_foot_profile();
-    int stat = 0;
-    EPALLOC(work_array_length(EPCOM, 1), stat);
+    int stat = testing_soil::take_pressure_profile_and_arrays(EPCOM, SOIL_LAYERS, 1, 3, 720.0,
+                                                              SupportLevels{2, 60.0, 180.0});
     if (stat != 0) state.SkipWithError("no work arrays");
     for (auto _ : state) PDIAG();
     EPFREE(stat);

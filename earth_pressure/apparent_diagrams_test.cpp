@@ -15,14 +15,7 @@
 namespace korvan {
 namespace {
 
-struct Layer {
-    double thick;
-    int type;
-    double gam;
-    double c;
-    double phi;
-    double kopt = 0.0;
-};
+using testing_soil::StackedLayer;
 
 double relative(double expected) {
     return 1.0e-5 * std::fabs(expected) + 1.0e-9;
@@ -98,28 +91,10 @@ class DiagramRows : public ::testing::Test {
   protected:
     void TearDown() override { testing_soil::free_work_arrays(); }
 
-    void build(std::initializer_list<Layer> layers, double h, int iopt, SupportLevels sup,
+    void build(std::initializer_list<StackedLayer> layers, double h, int iopt, SupportLevels sup,
                double qu = 0.0, double zwb = 100.0) {
-        SoilLayers s;
-        s.HFREE = h;
-        s.ZWB = zwb;
-        s.ZWE = 100.0;
-        s.QU = qu;
-        s.FMOD = 1.0;
-        double top = 0.0;
-        for (const Layer& l : layers) {
-            testing_soil::add_layer(s, l.type, top, l.thick, l.gam, l.c, l.phi, l.kopt);
-            top += l.thick;
-        }
-        ep_ = Epcom{};
-        ep_.IOPT_EP = iopt;
-        ep_.WALL_LENGTH = 20.0;
-        ep_.SUPPORT_LEVELS = sup;
-        testing_soil::take_pressure_profile(ep_, s, 2);
-        testing_soil::free_work_arrays();
-        int stat = 0;
-        EPALLOC(work_array_length(ep_, 2), stat);
-        ASSERT_EQ(stat, 0);
+        const SoilLayers s = testing_soil::soil_block(layers, h, zwb, 100.0, qu);
+        ASSERT_EQ(testing_soil::take_pressure_profile_and_arrays(ep_, s, 2, iopt, 20.0, sup), 0);
         rows_ = pass_rows(ep_, SurchTable{}, 2, WORK_ARRAYS);
         apply_apparent_diagram(ep_, rows_, WORK_ARRAYS);
     }
@@ -139,7 +114,7 @@ class DiagramRows : public ::testing::Test {
     PressureRows rows_;
 };
 
-const Layer kSand = {20.0, SAND, 18.0, 0.0, 30.0};
+const StackedLayer kSand = {20.0, SAND, 18.0, 0.0, 30.0};
 
 // Dry sand of unit weight 18 excavated to 10 m: PATOT is the closed form
 // 0.5 Ka gamma H^2 = 0.5 * (1/3) * 18 * 100 = 300, and the FHWA diagram stands for
@@ -246,7 +221,7 @@ TEST_F(DiagramRows, UniformClayInterpolatesAtTheExcavationLevel) {
 // pressure; option 3 keeps it apart. Sand under water from 2 m, excavated to 4 m: at 5 m the
 // net water is 9.81 * 3 = 29.43 and the earth pressure Ka (36 + 2 * 8.19) = 17.46.
 TEST_F(DiagramRows, WaterBelowTheExcavation) {
-    const Layer sand = {20.0, SAND, 18.0, 0.0, 30.0};
+    const StackedLayer sand = {20.0, SAND, 18.0, 0.0, 30.0};
     build({sand}, 4.0, 3, supports(1, 1.0, 1.0), 0.0, 2.0);
     EXPECT_NEAR(row(101).COL[COL_WATER], 29.43, relative(29.43));
     EXPECT_NEAR(row(101).COL[COL_EARTH], 17.46, relative(17.46));

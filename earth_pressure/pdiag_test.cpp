@@ -27,28 +27,17 @@ class Pdiag : public ::testing::Test {
         CONTROL = Control{};
         CONTROL.IUNITS = 1;
         SURCH_TABLE = SurchTable{};
-        SOIL_LAYERS = SoilLayers{};
-        SoilLayers& s = SOIL_LAYERS;
-        s.HFREE = 60.0;
-        s.ZWB = 1000.0;
-        s.ZWE = 1000.0;
-        s.FMOD = 1.0;
-        testing_soil::add_layer(s, SAND, 0.0, 240.0, 0.07, 0.0, 30.0);
+        SOIL_LAYERS =
+            testing_soil::soil_block({{240.0, SAND, 0.07, 0.0, 30.0}}, 60.0, 1000.0, 1000.0);
         RUN_FILES.PRESSURE_TABLE_FILE = file_.path();
     }
     void TearDown() override { testing_soil::free_work_arrays(); }
 
     // The generation's values for the option, the table built and written.
     Lines table(int iopt) {
-        EPCOM = Epcom{};
-        EPCOM.IOPT_EP = iopt;
-        EPCOM.WALL_LENGTH = 120.0;
-        EPCOM.SUPPORT_LEVELS = SupportLevels{1, 24.0, 24.0};
-        testing_soil::take_pressure_profile(EPCOM, SOIL_LAYERS, 1);
-        testing_soil::free_work_arrays();
-        int stat = 0;
-        EPALLOC(work_array_length(EPCOM, 1), stat);
-        EXPECT_EQ(stat, 0);
+        EXPECT_EQ(testing_soil::take_pressure_profile_and_arrays(EPCOM, SOIL_LAYERS, 1, iopt, 120.0,
+                                                                 SupportLevels{1, 24.0, 24.0}),
+                  0);
         PDIAG();
         return testing_files::split_records(file_.contents());
     }

@@ -17,11 +17,7 @@ namespace {
 // Sand layers of the given thicknesses stacked from depth 0, excavated to h, dry, under a wall of
 // the given length.
 Epcom sand_profile(std::initializer_list<double> thicknesses, double h, double wall, int units) {
-    SoilLayers s;
-    s.HFREE = h;
-    s.ZWB = 1.0e6;
-    s.ZWE = 1.0e6;
-    s.FMOD = 1.0;
+    SoilLayers s = testing_soil::soil_block({}, h, 1.0e6, 1.0e6);
     double top = 0.0;
     for (double t : thicknesses) {
         testing_soil::add_layer(s, SAND, top, t, 0.07, 0.0, 30.0);

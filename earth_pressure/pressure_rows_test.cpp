@@ -15,14 +15,7 @@
 namespace korvan {
 namespace {
 
-struct Layer {
-    double thick;
-    int type;
-    double gam;
-    double c;
-    double phi;
-    double kopt = 0.0;
-};
+using testing_soil::StackedLayer;
 
 // The expected value within the accuracy of the coefficients: the engine converts degrees with
 // 57.2958, so that Ka of 30 degrees lies within 1E-6 of 1/3 and Kp within 2E-6 of 3 (relative).
@@ -37,27 +30,10 @@ class PressureRowsTest : public ::testing::Test {
   protected:
     void TearDown() override { testing_soil::free_work_arrays(); }
 
-    void profile(std::initializer_list<Layer> layers, double h, double zwb, double zwe, int iopt,
-                 double qu = 0.0) {
-        SoilLayers s;
-        s.HFREE = h;
-        s.ZWB = zwb;
-        s.ZWE = zwe;
-        s.QU = qu;
-        s.FMOD = 1.0;
-        double top = 0.0;
-        for (const Layer& l : layers) {
-            testing_soil::add_layer(s, l.type, top, l.thick, l.gam, l.c, l.phi, l.kopt);
-            top += l.thick;
-        }
-        ep_ = Epcom{};
-        ep_.IOPT_EP = iopt;
-        ep_.WALL_LENGTH = 10.0;
-        testing_soil::take_pressure_profile(ep_, s, 2);
-        testing_soil::free_work_arrays();
-        int stat = 0;
-        EPALLOC(work_array_length(ep_, 2), stat);
-        ASSERT_EQ(stat, 0);
+    void profile(std::initializer_list<StackedLayer> layers, double h, double zwb, double zwe,
+                 int iopt, double qu = 0.0) {
+        const SoilLayers s = testing_soil::soil_block(layers, h, zwb, zwe, qu);
+        ASSERT_EQ(testing_soil::take_pressure_profile_and_arrays(ep_, s, 2, iopt, 10.0), 0);
     }
     PressureRows pass(const SurchTable& surcharges = SurchTable{}) {
         return pass_rows(ep_, surcharges, 2, WORK_ARRAYS);
