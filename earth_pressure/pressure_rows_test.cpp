@@ -31,8 +31,9 @@ class PressureRowsTest : public ::testing::Test {
     void TearDown() override { testing_soil::free_work_arrays(); }
 
     void profile(std::initializer_list<StackedLayer> layers, double h, double zwb, double zwe,
-                 int iopt, double qu = 0.0) {
-        const SoilLayers s = testing_soil::soil_block(layers, h, zwb, zwe, qu);
+                 int iopt, double qu = 0.0, int iwater = 0) {
+        SoilLayers s = testing_soil::soil_block(layers, h, zwb, zwe, qu);
+        s.IWATER = iwater;
         ASSERT_EQ(testing_soil::take_pressure_profile_and_arrays(ep_, s, 2, iopt, 10.0), 0);
     }
     PressureRows pass(const SurchTable& surcharges = SurchTable{}) {
@@ -178,6 +179,29 @@ TEST_F(PressureRowsTest, Option3KeepsTheSurchargeOutOfTheTotal) {
     }
     EXPECT_NEAR(rows.sums.PATOT, 75.0 + force, tolerance(75.0));
     EXPECT_COLUMN(row(41), COL_TOTAL, 12.0 + row(41).COL[COL_SURCHARGE]);
+}
+
+// A water table below the excavation level (6 m, excavated to 4 m) leaves the water switch as the
+// soil record gives it: with 0 the drained sand below the water table has no water, with 1 it has
+// 9.81 * (8 - 6) = 19.62 at 8 m (row 161); clay, undrained, has it whatever the switch.
+TEST_F(PressureRowsTest, WaterSwitchOfTheSoilRecord) {
+    const struct {
+        int type;
+        double c;
+        double phi;
+        int iwater;
+        double water;
+    } cases[] = {
+        {SAND, 0.0, 30.0, 0, 0.0}, {SAND, 0.0, 30.0, 1, 19.62}, {SOFT_CLAY, 5.0, 0.0, 0, 19.62}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 10 + c.iwater);
+        profile({{10.0, c.type, 18.0, c.c, c.phi}}, 4.0, 6.0, 100.0, 2, 0.0, c.iwater);
+        pass();
+        EXPECT_EQ(ep_.WATER_FLAG, c.iwater);
+        EXPECT_NEAR(row(161).COL[COL_WATER], c.water, tolerance(c.water));
+        // Above the water table no sub-layer has water.
+        EXPECT_EQ(row(101).COL[COL_WATER], 0.0);
+    }
 }
 
 }  // namespace
