@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "earth_pressure/pdiag.h"
+#include "earth_pressure/epgen.h"
 #include "earth_pressure/sublayers.h"
 #include "earth_pressure/test_support.h"
-#include "earth_pressure/work_arrays.h"
+#include "earth_pressure/work_array_allocation.h"
 #include "include/epcom.h"
 #include "include/problem.h"
 #include "include/run_state.h"

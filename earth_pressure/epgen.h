@@ -19,5 +19,10 @@ void overburden_and_coefficients();
 // The active and water forces above the excavation level with their tables, and the net-force
 // warning.
 void FORCES();
+// The pressure table from the sub-layers, stresses and coefficients of EPCOM in the work arrays,
+// the rows above the excavation level rewritten with the apparent-pressure diagram of options 3,
+// 5 and 6, and every row written to PRESSURE_TABLE_FILE after the count of the rows the driver
+// takes (down to the wall tip).
+void PDIAG();
 
 }  // namespace korvan

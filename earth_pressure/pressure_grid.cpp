@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "engine/wall/nearest.h"
+#include "include/nearest.h"
 
 namespace korvan {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "earth_pressure/constants.h"
-#include "engine/wall/nearest.h"
+#include "include/nearest.h"
 #include "include/work_arrays.h"
 
 namespace korvan {

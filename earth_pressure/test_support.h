@@ -7,7 +7,7 @@
 #include "earth_pressure/layer_forces.h"
 #include "earth_pressure/soil_input.h"
 #include "earth_pressure/sublayers.h"
-#include "earth_pressure/work_arrays.h"
+#include "earth_pressure/work_array_allocation.h"
 #include "include/epcom.h"
 #include "include/soil_layers.h"
 

@@ -3,10 +3,8 @@
 // back, its echo and plot records, and its loads on the stations; with option 4 the stations
 // above the excavation take soil-movement p-y curves in place of loads. Also the release of the
 // problem's work arrays.
-#include "engine/earth_pressure_step.h"
-
 #include "earth_pressure/epgen.h"
-#include "earth_pressure/work_arrays.h"
+#include "earth_pressure/work_array_allocation.h"
 #include "engine/input/pressure_table_records.h"
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
@@ -45,9 +43,13 @@ StepEnd take_soil_movement_curves(int ke) {
     PyCurveTable& t = PY_CURVE_TABLE;
     PyUserCurves& u = PY_USER_CURVES;
     int row = w.NAP;  // a station beyond the table's last depth takes the row of the one before
+    int from = 1;
     for (int c = 1; c <= count; ++c) {
         const double x = static_cast<double>(c) * h;
-        if (const int i = first_row_reaching(w, x); i != 0) row = i;
+        if (const int i = first_row_reaching(w, x, from); i != 0) {
+            row = i;
+            if (h > 0.0) from = i;
+        }
         double y[SOIL_MOVEMENT_POINTS + 1] = {};
         double p[SOIL_MOVEMENT_POINTS + 1] = {};
         soil_movement_curve(w, row, x, soil_movement_modulus(SOIL_LAYERS, x), wall, y, p);
@@ -96,7 +98,7 @@ StepEnd specified_table() {
     const double h = WALL.HINCR;
     write_specified_heading(CH_REPORT);
     write_pressure_column_heading(CH_REPORT, UNIT_LABELS.ULEN3.view());
-    if (!read_specified_row_count(w).fits) {
+    if (read_specified_row_count(w) == Found::BeyondRoom) {
         write_too_much_data(CH_REPORT);
         return StepEnd::EndAnalysis;
     }
@@ -129,7 +131,7 @@ StepEnd generated_table(int (*generator)()) {
     write_generated_banner(CH_REPORT, CONTROL.IOPT_EP);
     // Depths shown in feet in English units.
     write_pressure_column_heading(CH_REPORT, UNIT_LABELS.UDEPTH2.first(3));
-    if (!read_pressure_table_file(w).fits) {
+    if (read_pressure_table_file(w) == Found::BeyondRoom) {
         write_too_much_data(CH_REPORT);
         return StepEnd::EndAnalysis;
     }

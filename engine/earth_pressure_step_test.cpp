@@ -1,5 +1,3 @@
-#include "engine/earth_pressure_step.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,9 +6,9 @@
 #include <string>
 
 #include "earth_pressure/test_support.h"
-#include "earth_pressure/work_arrays.h"
+#include "earth_pressure/work_array_allocation.h"
 #include "engine/input/test_channel_files.h"
-#include "engine/unit_labels.h"
+#include "engine/problem_steps.h"
 #include "engine/wall/station_model.h"
 #include "include/epcom.h"
 #include "include/problem.h"
@@ -19,6 +17,7 @@
 #include "include/run_state.h"
 #include "include/soil_layers.h"
 #include "include/stations.h"
+#include "include/unit_labels.h"
 #include "include/work_arrays.h"
 
 namespace korvan {
@@ -88,6 +87,7 @@ class EarthPressureStep : public ::testing::Test {
         files_->input(input);
         return read_earth_pressure_with(table_already_written);
     }
+    const std::string& file(const Lines& lines) { return files_->file(lines); }
     void table_file(const Lines& rows) {
         Lines lines = {" " + std::to_string(rows.size())};
         lines.insert(lines.end(), rows.begin(), rows.end());
@@ -231,6 +231,19 @@ TEST_F(EarthPressureStep, GeneratedTableScaledByTheWidths) {
     EXPECT_EQ(rep[7], blanks(5) + " 0.00000E+00" + blanks(8) + " 1.00000E+01");
     EXPECT_EQ(rep.back(), blanks(5) + " 2.00000E+01" + blanks(8) + " 1.50000E+01");
     EXPECT_EQ(RUN_STATE.PRINTED_ROWS, 21);
+}
+
+// A table file that counts more rows than the arrays hold (2000) ends the run; the count is not
+// taken and no row is read.
+TEST_F(EarthPressureStep, GeneratedTableLongerThanTheArrays) {
+    RUN_FILES.PRESSURE_TABLE_FILE = file({" 2001", table_row(0.0, 1.0, 2.0, 10.0, 3.0, 5.0)});
+    WORK_ARRAYS.NAP = 7;
+    EXPECT_EQ(run(2, soil_block(2.0, 3.0)), StepEnd::EndAnalysis);
+    const Lines rep = report();
+    ASSERT_GE(rep.size(), 5u);
+    EXPECT_EQ(Lines(rep.end() - 5, rep.end()),
+              (Lines{"", "", "     TOO MUCH DATA FOR AVAILABLE STORAGE", "", ""}));
+    EXPECT_EQ(WORK_ARRAYS.NAP, 7);
 }
 
 // 100 rows are shown every 6th in English units (1, 7, ..., 97 and 100: 18 rows) and every 4th

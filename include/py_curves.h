@@ -4,6 +4,8 @@
 // contents from one problem, and one call, to the next.
 #pragma once
 
+#include <limits>
+
 namespace korvan {
 
 // Room of the tables.
@@ -14,6 +16,10 @@ constexpr int GENERATED_ROWS = 34;    // rows of a generated station block: 17 p
 constexpr int JOINED_POINTS = 33;     // points of a generated curve once both sides are joined
 constexpr int MAX_USER_CURVES = 263;  // curves of PY_USER_CURVES
 constexpr int MAX_PMULT_ROWS = 51;    // rows of PMULT_TABLE
+// The first and the last station that a curve can take: its slot, station + 4, must lie in the
+// station arrays' first slot or below and stay an integer.
+constexpr int FIRST_PY_STATION = -3;
+constexpr int LAST_PY_STATION = std::numeric_limits<int>::max() - 8;
 
 // The p-y curves of the solution. The curve count is RUN_STATE.NCURVES: set by every path that
 // makes curves, otherwise kept from the previous problem of the call. Per curve c: NPT points,

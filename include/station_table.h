@@ -1,5 +1,6 @@
-// The station table's records kept for the result tables: the couples of the load rows and the
-// stiffness rows. The support levels that the table also gives are kept in EPCOM.
+// The station table's records kept for the result tables: the couples of the load rows, the
+// stiffness rows and the last row read. The support levels that the table also gives are kept in
+// EPCOM.
 #pragma once
 
 namespace korvan {
@@ -28,5 +29,22 @@ struct RestraintTable {
     double R[MAX_STIFFNESS_ROWS + 1] = {};
 };
 inline RestraintTable RESTRAINT_TABLE;
+
+// The values of the table row last read (a load row of record I9, a stiffness row of record
+// I10) or placed (a tie-back or strut row), kept for the life of the process on purpose, not
+// rebuilt per row or per problem: the free-format reader leaves an item as it was where a record
+// gives a null value or ends early with a slash, and such a row takes that value from the row
+// before it (of its list, of an earlier list or of an earlier problem).
+struct LastTableRow {
+    int IC = 0;
+    int FROM = 0;
+    int TO = 0;
+    double Q = 0.0;
+    double S = 0.0;
+    double T = 0.0;
+    double R = 0.0;
+    double P = 0.0;
+};
+inline LastTableRow LAST_TABLE_ROW;
 
 }  // namespace korvan

@@ -1,18 +1,19 @@
 #include "soil_curves/pygen.h"
 
 #include "engine/input/text_records.h"
-#include "engine/unit_labels.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
 #include "include/py_generation.h"
 #include "include/py_profile.h"
+#include "include/py_profile_stop.h"
 #include "include/run_state.h"
 #include "include/soil_layers.h"
-#include "soil_curves/curve_report.h"
+#include "include/unit_labels.h"
 #include "soil_curves/profile_tables.h"
 #include "soil_curves/py_constants.h"
-#include "soil_curves/pysoil.h"
-#include "soil_curves/soil_data_report.h"
+#include "soil_curves/pygen_layers.h"
+#include "soil_curves/report/curve_report.h"
+#include "soil_curves/report/soil_data_report.h"
 
 namespace korvan {
 
@@ -47,6 +48,7 @@ StepEnd PYGEN() {
     const bool si = CONTROL.IUNITS == 2;
 
     open_output(CH_PYFILE, RUN_FILES.PY_CURVE_FILE.trimmed());
+    PROFILE_STOP = ProfileStop{};
     g.PY_PI = GENERATION_PI;
     g.DZMIN = GENERATION_DZMIN;
     g.YMIN = GENERATION_YMIN;

@@ -170,9 +170,9 @@ StationCurve SOFTCL(const StationPlace& at, LayerWork& work) {
     }
 
     const CurveShape shape{pu, y50, z, zr, ki};
-    const double y_last = 8.0 * y50;
+    const double y_scale = 8.0 * y50;  // the deflections are fractions of 8 y50
     for (int j = 1; j <= CURVE_POINTS; ++j) {
-        out.y[j] = y_last * DEFLECTION_FACTORS[j];
+        out.y[j] = y_scale * DEFLECTION_FACTORS[j];
         out.p[j] = resistance(shape, out.y[j]);
     }
     return out;

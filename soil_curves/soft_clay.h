@@ -20,8 +20,4 @@ void enter_soft_clay(int k);
 // layer's sum.
 StationCurve SOFTCL(const StationPlace& at, LayerWork& work);
 
-// The station heading: depth below the side's ground surface, width, strength, mean unit weight
-// and E50.
-void write_soft_clay_heading(int ch, const StationValues& v, CurveSide side);
-
 }  // namespace korvan

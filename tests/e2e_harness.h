@@ -62,17 +62,25 @@ inline std::string fixture(const std::string& name) {
     return read_file(fs::path(KORVAN_FIXTURES) / name);
 }
 
+// Runs the host from the directory `dir` on the argument (none when empty), after the shell
+// commands of `prefix`; its two output streams go to stdout.txt and stderr.txt of the directory.
+// The exit status, or -1 when the host did not exit.
+inline int run_host(const fs::path& dir, const std::string& argument,
+                    const std::string& prefix = "") {
+    const std::string quoted_argument = argument.empty() ? "" : " '" + argument + "'";
+    const std::string cmd = "cd '" + dir.string() + "' && " + prefix + "'" + KORVAN_HOST + "'" +
+                            quoted_argument + " > stdout.txt 2> stderr.txt";
+    const int raw = std::system(cmd.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
 // Runs the host on STEM.dat holding the given input text, in a directory of its own.
 inline RunResult run_input(const std::string& stem, const std::string& input,
                            const std::string& case_dir = "") {
     RunResult r;
     r.dir = fresh_dir(case_dir.empty() ? stem : case_dir);
     write_file(r.dir / (stem + ".dat"), input);
-    const std::string cmd =
-        std::string("'") + KORVAN_HOST + "' '" + (r.dir / (stem + ".dat")).string() + "' > '" +
-        (r.dir / "stdout.txt").string() + "' 2> '" + (r.dir / "stderr.txt").string() + "'";
-    const int raw = std::system(cmd.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.status = run_host(r.dir, (r.dir / (stem + ".dat")).string());
     r.report = read_file(r.dir / (stem + ".out"));
     r.monitor = read_file(r.dir / (stem + ".mon"));
     r.plot = read_file(r.dir / (stem + ".plt"));
@@ -114,17 +122,21 @@ inline std::string masked(const std::string& text) {
     return out;
 }
 
-// An expected file of the fixtures, written with LF record ends, with @DIR@ standing for the
-// directory of the run (with its closing separator).
-inline std::string expected(const std::string& name, const fs::path& dir) {
-    std::string text = fixture(name);
+// The text with every @DIR@ replaced by the directory of the run (with its closing separator).
+inline std::string with_dir(std::string text, const fs::path& dir) {
     const std::string d = dir.string() + "/";
     for (std::size_t p = text.find("@DIR@"); p != std::string::npos; p = text.find("@DIR@", p)) {
         text.replace(p, 5, d);
         p += d.size();
     }
+    return text;
+}
+
+// An expected file of the fixtures, written with LF record ends, with @DIR@ standing for the
+// directory of the run (with its closing separator).
+inline std::string expected(const std::string& name, const fs::path& dir) {
     std::string out;
-    std::istringstream in(text);
+    std::istringstream in(with_dir(fixture(name), dir));
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("               Date:  ", 0) == 0) line = "               Date:  <masked>";
         out += line + "\n";

@@ -96,10 +96,17 @@ Channel& input_channel(int ch);
 // The channel of a write; a channel not open for writing is fatal error 38.
 Channel& output_channel(int ch);
 
+// The longest record that an input channel takes, far above any record of a real input: a
+// file without line ends (or a device that never ends a line) must not fill the memory.
+constexpr std::size_t RECORD_ROOM = std::size_t{1} << 20;
+
 // Reads the next record of an input channel into c.record (its CR LF or LF removed) and sets
-// the position to its start: 0 read, -1 end of file, ERR_READ when the read fails.
+// the position to its start: 0 read, -1 end of file, ERR_READ when the read fails or the record
+// is longer than RECORD_ROOM (it then counts as read, and c.record holds its first
+// RECORD_ROOM + 1 characters).
 int fetch_record(Channel& c);
-// The same, with end of file as fatal error 24 and a failed read as fatal error 39.
+// The same, with end of file as fatal error 24 and a failed read or a record that is too long as
+// fatal error 39.
 void need_record(int ch, Channel& c);
 
 // Writes finished records to an output channel, each followed by CR LF. A failed write is fatal

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/input/channel_table.h"
+#include "engine/input/fatal_errors.h"
 #include "engine/input/text_records.h"
 
 namespace korvan {
@@ -33,7 +34,7 @@ std::string file_name(std::string_view name) {
 // standard error stream), which is error 30 like any other file that cannot be opened.
 Channel& channel_to_open(int ch, std::string_view name) {
     if (ch <= CH_STDERR || ch >= CHANNEL_ROOM) {
-        fatal_io(ERR_OPEN, ch, "no such channel for file '" + file_name(name) + "'");
+        fatal_io(ERR_OPEN, ch, "no such channel for file '" + shown_text(file_name(name)) + "'");
     }
     close_channel(ch);
     Channel& c = table()[static_cast<std::size_t>(ch)];
@@ -141,20 +142,26 @@ int fetch_record(Channel& c) {
     c.pos = 0;
     int k = std::getc(c.file);
     if (k == EOF) return std::ferror(c.file) ? ERR_READ : -1;
-    // A last record without its line end still counts as a record.
-    while (k != EOF && k != '\n') {
+    // A last record without its line end still counts as a record. Room is kept for one more
+    // character than a record holds, the CR before its LF.
+    while (k != EOF && k != '\n' && c.record.size() <= RECORD_ROOM) {
         c.record.push_back(static_cast<char>(k));
         k = std::getc(c.file);
     }
     if (std::ferror(c.file)) return ERR_READ;
-    if (!c.record.empty() && c.record.back() == '\r') c.record.pop_back();
+    const bool cut = k != EOF && k != '\n';
+    if (!cut && !c.record.empty() && c.record.back() == '\r') c.record.pop_back();
     ++c.records;
-    return 0;
+    return c.record.size() > RECORD_ROOM ? ERR_READ : 0;
 }
 
 void need_record(int ch, Channel& c) {
     const int status = fetch_record(c);
     if (status < 0) fatal_io(ERR_END_OF_FILE, ch);
+    if (status > 0 && c.record.size() > RECORD_ROOM) {
+        fatal_io(ERR_READ, ch,
+                 "the record is longer than " + std::to_string(RECORD_ROOM) + " characters");
+    }
     if (status > 0) fatal_io(ERR_READ, ch);
 }
 

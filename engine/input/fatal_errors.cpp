@@ -2,10 +2,10 @@
 #include "engine/input/fatal_errors.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/input/channel_table.h"
+#include "engine/input/process_end.h"
 #include "engine/input/text_records.h"
 
 namespace korvan {
@@ -29,6 +29,32 @@ std::string_view what_failed(int number) {
     }
 }
 
+std::string shown_text(std::string_view text) {
+    std::string s;
+    for (const char k : text) {
+        const auto u = static_cast<unsigned char>(k);
+        if (u < 0x20 || u == 0x7f) {
+            constexpr const char* hex = "0123456789abcdef";
+            s += "\\x";
+            s.push_back(hex[u >> 4]);
+            s.push_back(hex[u & 0xf]);
+        } else {
+            s.push_back(k);
+        }
+    }
+    return s;
+}
+
+std::string quoted_value(std::string_view value, char quote) {
+    const bool cut = value.size() > SHOWN_VALUE_ROOM;
+    std::string s(1, quote);
+    s += shown_text(value.substr(0, SHOWN_VALUE_ROOM));
+    if (cut) s += "...";
+    s.push_back(quote);
+    if (cut) s += " (" + std::to_string(value.size()) + " characters)";
+    return s;
+}
+
 std::string fatal_message(int number, int ch, std::string_view file, long record,
                           std::string_view detail) {
     std::string m = "korvan: error " + std::to_string(number) + ": ";
@@ -37,7 +63,7 @@ std::string fatal_message(int number, int ch, std::string_view file, long record
         m += " on the standard error stream";
     } else if (ch > 0) {
         m += " on channel " + std::to_string(ch) + ", file '";
-        m += file;
+        m += shown_text(file);
         m += "'";
     }
     if (record >= 0) {
@@ -84,14 +110,14 @@ void end_open_error_line() {
         std::fputs(m.c_str(), stderr);
         close_all_channels();
     }
-    std::exit(number);
+    end_process(number);
 }
 
 [[noreturn]] void stop_run(int number) {
     if (number != 0) std::fprintf(stderr, "korvan: STOP %d\r\n", number);
     ending_process() = true;
     close_all_channels();
-    std::exit(number);
+    end_process(number);
 }
 
 }  // namespace korvan

@@ -27,6 +27,24 @@ TEST(FatalMessageTest, NumberWhatFailedChannelFileAndRecord) {
     EXPECT_EQ(what_failed(64), "an input value cannot be converted to its item");
 }
 
+// A message quotes at most 40 characters of a value, and shows no control character raw.
+TEST(FatalMessageTest, ValuesAreQuotedShortAndEscaped) {
+    EXPECT_EQ(quoted_value("12.5x"), "'12.5x'");
+    EXPECT_EQ(quoted_value("abc", '"'), "\"abc\"");
+    EXPECT_EQ(quoted_value(std::string(40, '9')), "'" + std::string(40, '9') + "'");
+    EXPECT_EQ(quoted_value(std::string(1000000, '9')),
+              "'" + std::string(40, '9') + "...' (1000000 characters)");
+    EXPECT_EQ(quoted_value("1\x1b[2J\r\x7f\t"), "'1\\x1b[2J\\x0d\\x7f\\x09'");
+    // The cut counts the characters of the value, not of their escapes.
+    std::string bells;
+    for (int i = 0; i < 40; ++i) bells += "\\x07";
+    EXPECT_EQ(quoted_value(std::string(41, '\a')), "'" + bells + "...' (41 characters)");
+    EXPECT_EQ(shown_text("caf\xc3\xa9 \x01"), "caf\xc3\xa9 \\x01");  // bytes above 127 as they are
+    EXPECT_EQ(fatal_message(59, 5, "a\x1b.dat", 1, ""),
+              "korvan: error 59: a free-format value has the wrong form on channel 5, file "
+              "'a\\x1b.dat', record 1");
+}
+
 TEST(FatalErrorDeathTest, OpeningAFileThatCannotBeCreated) {
     EXPECT_EXIT(open_output(CH_REPORT, "/nonexistent-dir-korvan/x.out"),
                 ::testing::ExitedWithCode(30),

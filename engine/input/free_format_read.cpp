@@ -4,6 +4,7 @@
 
 #include "engine/input/channel_table.h"
 #include "engine/input/characters.h"
+#include "engine/input/fatal_errors.h"
 #include "engine/input/text_records.h"
 #include "engine/input/value_scan.h"
 
@@ -52,8 +53,8 @@ std::string quoted_text(int ch, Channel& c) {
     }
     if (c.pos < c.record.size() && !ends_value(c.record[c.pos])) {
         fatal_io(ERR_SYNTAX, ch,
-                 "a quoted text is followed by '" + std::string(1, c.record[c.pos]) +
-                     "' instead of a separator");
+                 "a quoted text is followed by " + quoted_value(c.record.substr(c.pos, 1)) +
+                     " instead of a separator");
     }
     return text;
 }
@@ -82,8 +83,8 @@ void store(int ch, const ReadItem& item, std::size_t item_number, const std::str
     }
     if (status != 0) {
         fatal_io(status, ch,
-                 "value " + std::string(quoted ? "\"" : "'") + value + (quoted ? "\"" : "'") +
-                     " for item " + std::to_string(item_number) + " (" + kind + ")");
+                 "value " + quoted_value(value, quoted ? '"' : '\'') + " for item " +
+                     std::to_string(item_number) + " (" + kind + ")");
     }
 }
 
@@ -120,9 +121,9 @@ void read_items(int ch, std::initializer_list<ReadItem> items) {
                 if (repeat < 1000000) repeat = repeat * 10 + (c.record[i] - '0');
             }
             if (repeat == 0) {
-                fatal_io(
-                    ERR_SYNTAX, ch,
-                    "a repeat count of zero in '" + c.record.substr(c.pos, p + 1 - c.pos) + "'");
+                fatal_io(ERR_SYNTAX, ch,
+                         "a repeat count of zero in " +
+                             quoted_value(c.record.substr(c.pos, p + 1 - c.pos)));
             }
             c.pos = p + 1;
             if (c.pos >= c.record.size() || ends_value(c.record[c.pos])) {

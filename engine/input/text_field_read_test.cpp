@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/channel_table.h"
 #include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
 
@@ -56,7 +57,30 @@ TEST_F(TextFieldReadTest, StatusAtEndOfFileAndOnAChannelNotOpen) {
     EXPECT_EQ(t.trimmed(), "KEEP");
 }
 
+// A record holds up to RECORD_ROOM characters, its CR LF aside.
+TEST_F(TextFieldReadTest, RecordAsLongAsTheRoomIsRead) {
+    ScratchInput f(CH_INPUT, std::string(RECORD_ROOM, 'x') + "\r\nNEXT\n");
+    FixedText<8> t;
+    read_text(CH_INPUT, t, 8);
+    EXPECT_EQ(t.view(), "xxxxxxxx");
+    read_text(CH_INPUT, t, 8);
+    EXPECT_EQ(t.trimmed(), "NEXT");
+}
+
 using TextFieldReadDeathTest = TextFieldReadTest;
+
+// A longer one is a failed read, named by its file and record, however long it goes on; a read
+// with a status gets a read error.
+TEST_F(TextFieldReadDeathTest, RecordLongerThanTheRoom) {
+    ScratchInput f(CH_INPUT, "FIRST\n" + std::string(RECORD_ROOM + 1, 'x') + "\n");
+    FixedText<8> t;
+    read_text(CH_INPUT, t, 8);
+    EXPECT_EXIT(read_text(CH_INPUT, t, 8), ::testing::ExitedWithCode(39),
+                "error 39: a read failed on channel 5, file '.*', record 2: the record is longer "
+                "than 1048576 characters");
+    ScratchInput g(CH_RUNFILE, std::string(RECORD_ROOM, 'x') + "\r\r\n");
+    EXPECT_GT(read_text_status(CH_RUNFILE, t, 8), 0);
+}
 
 TEST_F(TextFieldReadDeathTest, EndOfFileWithoutStatus) {
     ScratchInput f(CH_RUNFILE, "1\n2\n3\n");

@@ -109,6 +109,12 @@ void write_too_many_increments(int ch) {
               {MAX_SLOTS - 7});
 }
 
+void write_tolerance_not_positive(int ch) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_fmt(ch, "('     ERROR STOP -- DEFLECTION CLOSURE TOLERANCE MUST BE A POSITIVE NUMBER')");
+}
+
 void write_condition_outside_wall(int ch, int station) {
     write_fmt(ch, "()");
     write_fmt(ch, "()");

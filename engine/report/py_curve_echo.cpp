@@ -2,6 +2,7 @@
 
 #include "engine/input/text_records.h"
 #include "include/problem.h"
+#include "include/py_curves.h"
 
 namespace korvan {
 
@@ -37,6 +38,18 @@ void write_point_header(int ch) {
 
 void write_point_row(int ch, double y, double p) {
     write_fmt(ch, "(17X,1P,E10.3,10X,1P,E10.3)", {y, p});
+}
+
+void write_py_station_outside(int ch, int station) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    if (station < FIRST_PY_STATION) {
+        write_fmt(ch, "('     ERROR STOP -- P-Y CURVE AT STATION ',I11,' ABOVE STATION -3')",
+                  {station});
+    } else {
+        write_fmt(ch, "('     ERROR STOP -- P-Y CURVE AT STATION ',I11,' BELOW STATION ',I10)",
+                  {station, LAST_PY_STATION});
+    }
 }
 
 }  // namespace korvan

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "earth_pressure/surcharge.h"
-#include "engine/wall/nearest.h"
 #include "include/epcom.h"
+#include "include/nearest.h"
 #include "include/widened_constants.h"
 
 namespace korvan {
@@ -97,8 +97,8 @@ int last_table_station(const WorkArrays& w, double h) {
     return station_of_depth(w.W03[w.NAP] / h);
 }
 
-int first_row_reaching(const WorkArrays& w, double x) {
-    for (int i = 1; i <= w.NAP; ++i) {
+int first_row_reaching(const WorkArrays& w, double x, int from) {
+    for (int i = from > 1 ? from : 1; i <= w.NAP; ++i) {
         if (w.W03[i] >= x) return i;
     }
     return 0;
@@ -111,9 +111,11 @@ void add_station_loads(StationData& sd, const WorkArrays& w, double h, int nincr
     const int last =
         last_table_station(w, h) < lowest ? last_table_station(w, h) : static_cast<int>(lowest);
     double value = 0.0;  // the value of the station before
+    int from = 1;        // the stations' depths grow with h > 0: each search goes on from the last
     for (int s = 1; s <= last; ++s) {
         const double x = static_cast<double>(s) * h;
-        const int i = first_row_reaching(w, x);
+        const int i = first_row_reaching(w, x, from);
+        if (h > 0.0 && i != 0) from = i;
         if (i == 1) {
             // At the first depth the row's value; above it the table gives nothing.
             value = w.W03[1] == x ? w.W02[1] : 0.0;

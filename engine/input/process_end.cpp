@@ -1,0 +1,11 @@
+#include "engine/input/process_end.h"
+
+#include <cstdlib>
+
+namespace korvan {
+
+[[noreturn]] void end_process(int status) {
+    std::exit(status);
+}
+
+}  // namespace korvan

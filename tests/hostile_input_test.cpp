@@ -1,0 +1,317 @@
+// Runs that a careless or unlucky user can start: an input that is one of the run's own files, a
+// run file that cannot be written, runs side by side in one directory. Each must end as stated,
+// with its exit status and message, and leave every input file as it was.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e_harness.h"
+
+extern char** environ;
+
+namespace korvan_e2e {
+namespace {
+
+// A file of a case's directory before the run: a text, or a link (symbolic or hard) to another
+// name. Every text file is an input that must come through the run unchanged.
+struct File {
+    enum Kind { Text, Symlink, HardLink } kind;
+    std::string name;
+    std::string content_or_target;
+};
+
+File text(const std::string& name, const std::string& content) {
+    return {File::Text, name, content};
+}
+File symlink(const std::string& name, const std::string& target) {
+    return {File::Symlink, name, target};
+}
+File hard_link(const std::string& name, const std::string& target) {
+    return {File::HardLink, name, target};
+}
+
+struct Case {
+    std::string name;
+    std::vector<File> files;
+    std::string argument;  // the host's argument, relative to the directory; none when empty
+    std::string prefix;    // shell commands before the host starts
+    int status;
+    std::string errors;       // the whole standard error stream; @DIR@ stands for the directory
+    std::string report = {};  // how the report of the argument ends (masked), when given
+};
+
+Case run_of(const std::string& name, const std::vector<File>& files, const std::string& argument,
+            const std::string& prefix, int status, const std::string& errors) {
+    return {name, files, argument, prefix, status, errors};
+}
+
+// A case of one input file, the argument, run from the directory.
+Case one_input(const std::string& name, const std::string& file, const std::string& content,
+               int status, const std::string& errors, const std::string& report = "") {
+    return {name, {text(file, content)}, file, "", status, errors, report};
+}
+
+// The end of every report and monitor file after the last record before it.
+const std::string kEnd = "\n\n\n     END OF ANALYSIS                             \n";
+
+// The text with its one `from` replaced.
+std::string with(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t p = text.find(from);
+    EXPECT_NE(p, std::string::npos) << from;
+    if (p != std::string::npos) text.replace(p, from.size(), to);
+    return text;
+}
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The run file the host writes for an input STEM.dat.
+std::string run_file_of(const std::string& stem) {
+    return "1.0\r\n\r\n\r\n0\r\n" + stem + ".dat\r\n" + stem + ".out\r\n" + stem + ".plt\r\n" +
+           stem + ".mon\r\n" + stem + ".pyf\r\n" + stem + ".epf\r\n";
+}
+
+std::string overwrite_refusal(const std::string& input, const std::string& role,
+                              const std::string& file) {
+    return "korvan: the input data file '" + input + "' is also the " + role + " '" + file +
+           "' of the run, which would overwrite it; rename the input data file\n";
+}
+
+std::string name_refusal(const std::string& name) {
+    return "korvan: the file name '" + name +
+           "' does not fit the run file, which holds names of at most 255 characters without "
+           "line ends or trailing blanks\n";
+}
+
+// The host's checks: the input is none of the run's own files, the run file is written whole.
+std::vector<Case> host_cases() {
+    const std::string wall = fixture("cantilever_toe_fixed.dat");
+    // A 255-character name ending in ".": its stem of 254 characters and ".out" make 258, which
+    // the run file would cut back to the input's own name.
+    const std::string long_name = std::string(254, 'w') + ".";
+    // Six names of 200 characters and more make a run file of over 1200 bytes; a file size
+    // limit of one block (512 or 1024 bytes, by the shell) leaves room for the message only.
+    const std::string stem200(200, 'w');
+    const std::string cannot_write = "korvan: cannot write @DIR@NAMES.dat\n";
+    const std::string names_with_cut_report =
+        "1.0\r\n\r\n\r\n0\r\nwall.dat\r\nwall.dat" + std::string(250, ' ') +
+        "x\r\nwall.plt\r\nwall.mon\r\nwall.pyf\r\nwall.epf\r\n";
+    return {
+        // The input is one of the run's outputs by its name ...
+        one_input("input_named_as_report", "wall.out", wall, 105,
+                  overwrite_refusal("wall.out", "report", "wall.out")),
+        one_input("input_named_as_monitor", "wall.mon", wall, 105,
+                  overwrite_refusal("wall.mon", "monitor file", "wall.mon")),
+        one_input("input_named_as_plot", "wall.plt", wall, 105,
+                  overwrite_refusal("wall.plt", "plot file", "wall.plt")),
+        one_input("input_named_as_run_file", "NAMES.dat", wall, 105,
+                  overwrite_refusal("NAMES.dat", "run file", "NAMES.dat")),
+        // ... by its identity: an output name that is a link to the input ...
+        run_of("report_hard_link_to_input",
+               {text("wall.dat", wall), hard_link("wall.out", "wall.dat")}, "wall.dat", "", 105,
+               overwrite_refusal("wall.dat", "report", "wall.out")),
+        run_of("plot_symlink_to_input", {text("wall.dat", wall), symlink("wall.plt", "wall.dat")},
+               "wall.dat", "", 105, overwrite_refusal("wall.dat", "plot file", "wall.plt")),
+        run_of("run_file_symlink_to_input",
+               {text("wall.dat", wall), symlink("NAMES.dat", "wall.dat")}, "wall.dat", "", 105,
+               overwrite_refusal("wall.dat", "run file", "NAMES.dat")),
+        // ... by the names of a run file written by hand, as the engine reads them (the report's
+        // line is cut at 255 characters and loses its trailing blanks).
+        run_of("run_file_names_input_as_report",
+               {text("wall.dat", wall), text("NAMES.dat", names_with_cut_report)}, "", "", 105,
+               overwrite_refusal("wall.dat", "report", "wall.dat")),
+        // Names the run file cannot hold as they are.
+        one_input("name_cut_by_the_run_file", long_name, wall, 106,
+                  name_refusal(std::string(254, 'w') + ".out")),
+        run_of("name_with_a_line_end", {text("wall\nb.dat", wall), text("b.dat", wall)},
+               "wall\nb.dat", "", 106, name_refusal("wall\\x0ab.dat")),
+        // The run file's write fails once its buffered bytes reach the file: a full device, a
+        // file size limit.
+        run_of("run_file_on_a_full_device",
+               {text("wall.dat", wall), symlink("NAMES.dat", "/dev/full")}, "wall.dat", "", 102,
+               cannot_write),
+        run_of("run_file_beyond_the_size_limit", {text(stem200 + ".dat", wall)}, stem200 + ".dat",
+               "ulimit -f 1; ", 102, cannot_write),
+    };
+}
+
+// The engine's checks: values that would keep a run going without end or overflow a count,
+// records without end, values too long or too strange to quote whole.
+std::vector<Case> engine_cases() {
+    const std::string wall = fixture("cantilever_toe_fixed.dat");
+    // The cantilever's wall record: 100 increments of 1.2 in, YMAX 10 in, TOL 1.0E-9 in, 20
+    // iterations at the most.
+    const std::string wall_record = "100 1.2 10.0 1.0E-9 0.0 12.0 120.0 20 0 0 0";
+    auto wall_with = [&](const std::string& nincr, const std::string& tol) {
+        return with(wall, wall_record, nincr + " 1.2 10.0 " + tol + " 0.0 12.0 120.0 20 0 0 0");
+    };
+    // The wall echo ends with the iteration limit (I10) when MAXIT > 0.
+    const std::string limit_line =
+        "      MAXIMUM NUMBER OF ITERATIONS                       =         20\n\n\n";
+    const std::string tolerance_stop =
+        limit_line + "     ERROR STOP -- DEFLECTION CLOSURE TOLERANCE MUST BE A POSITIVE NUMBER" +
+        kEnd;
+    // The cantilever has no stiffness row; here one of code 0 from station 0 to the largest
+    // station an integer holds. The stations of the table are -3 to N+3 = 103 (I11, I11, I2, I4).
+    const std::string far_stiffness_row =
+        with(wall, "1 0 0 1000.0 0.0 0.0\r\n0\r\n",
+             "1 0 0 1000.0 0.0 0.0\r\n1\r\n0 2147483647 0 0.0 0.0\r\n");
+    const std::string far_stiffness_stop =
+        "\n\n     ERROR STOP -- TABLE 4 STATIONS           0 TO  2147483647 OUTSIDE STATIONS "
+        "-3 TO  103" +
+        kEnd;
+    // The last station a curve can take keeps its slot, station + 4, an integer: 2^31 - 1 - 8.
+    const std::string far_curve =
+        with(fixture("wall_on_springs.dat"), "400 2 1.0 1.0", "2147483647 2 1.0 1.0");
+    const std::string far_curve_stop =
+        "\n\n     ERROR STOP -- P-Y CURVE AT STATION  2147483647 BELOW STATION 2147483639" + kEnd;
+    const std::string too_long = "the record is longer than 1048576 characters\r\n";
+    const std::string endless_input =
+        "1.0\r\n\r\n\r\n0\r\n/dev/zero\r\nz.out\r\nz.plt\r\nz.mon\r\nz.pyf\r\nz.epf\r\n";
+    const std::string digits(1000000, '7');
+    return {
+        // A closure tolerance that can never be met ends the run after the wall echo.
+        one_input("tolerance_nan", "nan.dat", wall_with("100", "NAN"), 0, "", tolerance_stop),
+        one_input("tolerance_negative", "neg.dat", wall_with("100", "-1.0E-9"), 0, "",
+                  tolerance_stop),
+        one_input("tolerance_infinite", "inf.dat", wall_with("100", "INF"), 0, "", tolerance_stop),
+        // A stiffness row's stations are tested whatever its code.
+        one_input("stiffness_row_of_code_zero_far_below", "far.dat", far_stiffness_row, 0, "",
+                  far_stiffness_stop),
+        // A record longer than an input channel holds: a file of NUL bytes without a line end,
+        // a device that never ends.
+        one_input(
+            "record_without_end", "nul.dat", std::string((1 << 20) + 1, '\0'), 39,
+            "korvan: error 39: a read failed on channel 5, file 'nul.dat', record 1: " + too_long),
+        run_of("input_is_an_endless_device", {text("NAMES.dat", endless_input)}, "", "", 39,
+               "korvan: error 39: a read failed on channel 5, file '/dev/zero', record 1: " +
+                   too_long),
+        // ... and the run file itself, which the host reads first with no argument.
+        run_of("run_file_is_an_endless_device", {symlink("NAMES.dat", "/dev/zero")}, "", "", 39,
+               "korvan: error 39: a read failed on channel 2, file 'NAMES.dat', record 1: " +
+                   too_long),
+        // A value is quoted by its first 40 characters, control characters escaped.
+        one_input("value_of_a_million_digits", "digits.dat", wall_with(digits, "1.0E-9"), 64,
+                  "korvan: error 64: an input value cannot be converted to its item on channel 5, "
+                  "file 'digits.dat', record 3: value '" +
+                      digits.substr(0, 40) +
+                      "...' (1000000 characters) for item 1 (an integer)\r\n"),
+        one_input("value_with_control_characters", "control.dat", wall_with("1\x1b[2J\a", "1.0E-9"),
+                  59,
+                  "korvan: error 59: a free-format value has the wrong form on channel 5, file "
+                  "'control.dat', record 3: value '1\\x1b[2J\\x07' for item 1 (an integer)\r\n"),
+        // A p-y curve far below the wall is said to be there.
+        one_input("py_curve_at_the_last_integer_station", "curve.dat", far_curve, 0, "",
+                  far_curve_stop),
+        // A count as large as an integer holds: N + 7 slots are formed without overflow and
+        // found too many for the room.
+        one_input("increments_as_many_as_an_integer_holds", "nincr.dat",
+                  wall_with("2147483647", "1.0E-9"), 0, "",
+                  limit_line +
+                      "     ERROR STOP -- NUMBER OF INCREMENTS MUST LIE BETWEEN 0 AND 409" + kEnd),
+    };
+}
+
+TEST(HostileInput, EndsAsStatedAndKeepsEveryInput) {
+    std::vector<Case> all = host_cases();
+    for (Case& c : engine_cases()) all.push_back(std::move(c));
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fresh_dir("hostile_" + c.name);
+        for (const File& f : c.files) {
+            switch (f.kind) {
+                case File::Text:
+                    write_file(dir / f.name, f.content_or_target);
+                    break;
+                case File::Symlink:
+                    fs::create_symlink(f.content_or_target, dir / f.name);
+                    break;
+                case File::HardLink:
+                    fs::create_hard_link(dir / f.content_or_target, dir / f.name);
+                    break;
+            }
+        }
+        EXPECT_EQ(run_host(dir, c.argument, c.prefix), c.status);
+        EXPECT_EQ(read_file(dir / "stderr.txt"), with_dir(c.errors, dir));
+        if (!c.report.empty()) {
+            const std::string report =
+                masked(read_file(dir / fs::path(c.argument).replace_extension(".out")));
+            EXPECT_TRUE(ends_with(report, c.report)) << report.substr(report.size() - 600);
+        }
+        for (const File& f : c.files) {
+            SCOPED_TRACE(f.name);
+            if (f.kind == File::Text) {
+                EXPECT_EQ(read_file(dir / f.name), f.content_or_target);
+            } else if (f.kind == File::Symlink) {
+                EXPECT_EQ(fs::read_symlink(dir / f.name), fs::path(f.content_or_target));
+            }
+        }
+    }
+}
+
+// Eight runs started together in one directory, each on its own input, follow one another:
+// each ends normally, with its own run file, and its report carries its own title.
+TEST(HostileInput, ParallelRunsInOneDirectoryFollowOneAnother) {
+    const fs::path dir = fresh_dir("parallel_runs");
+    const std::string wall = fixture("cantilever_toe_fixed.dat");
+    const std::string rest = wall.substr(wall.find("\r\n"));
+    constexpr int kRuns = 8;
+    std::vector<std::string> inputs;
+    for (int i = 1; i <= kRuns; ++i) {
+        inputs.push_back("PARALLEL RUN " + std::to_string(i) + rest);
+        write_file(dir / ("run" + std::to_string(i) + ".dat"), inputs.back());
+    }
+    std::vector<pid_t> pids;
+    for (int i = 1; i <= kRuns; ++i) {
+        const std::string cmd = "cd '" + dir.string() + "' && exec '" + KORVAN_HOST + "' run" +
+                                std::to_string(i) + ".dat > run" + std::to_string(i) +
+                                ".stdout 2> run" + std::to_string(i) + ".stderr";
+        char sh[] = "/bin/sh";
+        char dash_c[] = "-c";
+        std::vector<char> command(cmd.begin(), cmd.end());
+        command.push_back('\0');
+        char* argv[] = {sh, dash_c, command.data(), nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ), 0);
+        pids.push_back(pid);
+    }
+    for (int i = 1; i <= kRuns; ++i) {
+        SCOPED_TRACE("run " + std::to_string(i));
+        int raw = 0;
+        ASSERT_EQ(waitpid(pids[static_cast<std::size_t>(i - 1)], &raw, 0),
+                  pids[static_cast<std::size_t>(i - 1)]);
+        const std::string stem = "run" + std::to_string(i);
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << read_file(dir / (stem + ".stderr"));
+        EXPECT_EQ(read_file(dir / (stem + ".stderr")), "");
+        EXPECT_EQ(read_file(dir / (stem + ".dat")), inputs[static_cast<std::size_t>(i - 1)]);
+        // Every heading of the report (one at the start, one before the solution) is the title
+        // of its own input, and none other.
+        const std::string report = read_file(dir / (stem + ".out"));
+        const std::string title = "\r\n      PARALLEL RUN " + std::to_string(i) + " ";
+        std::size_t own = 0;
+        for (std::size_t p = report.find(title); p != std::string::npos;
+             p = report.find(title, p + 1)) {
+            ++own;
+        }
+        EXPECT_EQ(own, 2u) << report;
+        std::size_t any = 0;
+        for (std::size_t p = report.find("PARALLEL RUN"); p != std::string::npos;
+             p = report.find("PARALLEL RUN", p + 1)) {
+            ++any;
+        }
+        EXPECT_EQ(any, own);
+        EXPECT_NE(report.find("END OF ANALYSIS"), std::string::npos);
+    }
+    // The run file is the last run's: the runs took turns, none cut into another's.
+    const std::string names = read_file(dir / "NAMES.dat");
+    bool one_of_them = false;
+    for (int i = 1; i <= kRuns; ++i) one_of_them |= names == run_file_of("run" + std::to_string(i));
+    EXPECT_TRUE(one_of_them) << names;
+}
+
+}  // namespace
+}  // namespace korvan_e2e
