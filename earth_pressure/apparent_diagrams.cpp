@@ -175,7 +175,7 @@ void move_water_to_earth(PressureRow& row) {
 
 void apply_apparent_diagram(const Epcom& ep, const PressureRows& rows, WorkArrays& w) {
     const int opt = ep.IOPT_EP;
-    if (opt != 3 && opt != 5 && opt != 6) return;
+    if (!has_apparent_diagram(opt)) return;
     if (rows.rH >= 2) {
         const double patot = rows.sums.PATOT;
         ApparentDiagram d;

@@ -1,7 +1,6 @@
 // The last step of the earth-pressure generator: the pressure table and its exchange file.
-#include "earth_pressure/epgen.h"
-
 #include "earth_pressure/apparent_diagrams.h"
+#include "earth_pressure/epgen.h"
 #include "earth_pressure/pressure_grid.h"
 #include "earth_pressure/pressure_rows.h"
 #include "earth_pressure/report/pressure_table_file.h"

@@ -1,10 +1,9 @@
-#include "earth_pressure/epgen.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "earth_pressure/epgen.h"
 #include "earth_pressure/sublayers.h"
 #include "earth_pressure/test_support.h"
 #include "engine/input/test_channel_files.h"

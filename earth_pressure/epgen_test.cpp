@@ -10,11 +10,11 @@
 #include "earth_pressure/test_support.h"
 #include "earth_pressure/work_array_allocation.h"
 #include "engine/input/test_channel_files.h"
-#include "include/unit_labels.h"
 #include "include/epcom.h"
 #include "include/problem.h"
 #include "include/run_state.h"
 #include "include/soil_layers.h"
+#include "include/unit_labels.h"
 #include "include/work_arrays.h"
 
 namespace korvan {

@@ -16,8 +16,6 @@ constexpr float PLACEHOLDER_STEP = 1.0E-12f;
 constexpr double SURFACE_PRESSURE_GIVEN = static_cast<double>(1.0E-6f);
 // The cohesion term is limited when it and the earth pressure with water stay below this.
 constexpr double COHESION_LIMIT = static_cast<double>(1.0E-4f);
-// The sums of SI tables take the step of 0.05 m: each trapezoid is divided by this.
-constexpr double SI_SUM_DIVISOR = 20.0;
 
 // The work array of each column: W20 for the depth, then W19, W18, W17, W16, W15, W11, W10, W13,
 // W12, W09, W08, W07.
@@ -27,11 +25,6 @@ constexpr WorkArray STORE_ARRAY[PRESSURE_COLUMNS + 1] = {
     &WorkArrays::W16, &WorkArrays::W15, &WorkArrays::W11, &WorkArrays::W10, &WorkArrays::W13,
     &WorkArrays::W12, &WorkArrays::W09, &WorkArrays::W08, &WorkArrays::W07};
 
-// Options whose rows above the excavation level take an apparent-pressure diagram.
-bool diagram_option(int iopt_ep) {
-    return iopt_ep == 3 || iopt_ep == 5 || iopt_ep == 6;
-}
-
 double larger(double a, double b) {
     return a > b ? a : b;
 }
@@ -40,6 +33,10 @@ double smaller(double a, double b) {
 }
 
 }  // namespace
+
+bool has_apparent_diagram(int iopt_ep) {
+    return iopt_ep == 3 || iopt_ep == 5 || iopt_ep == 6;
+}
 
 void store_row(WorkArrays& w, int r, const PressureRow& row) {
     for (int c = 1; c <= PRESSURE_COLUMNS; ++c) (w.*STORE_ARRAY[c])[r] = row.COL[c];
@@ -183,7 +180,7 @@ PassedRow pass_row(const Epcom& ep, const SublayerPressures& s, int r, double z,
     row.COL[COL_LOAD] = W + p + E + U;
     row.COL[COL_ACTIVE] = A3 - s.sc;
     row.COL[COL_EFFECTIVE] = 0.0;
-    if (diagram_option(ep.IOPT_EP)) {
+    if (has_apparent_diagram(ep.IOPT_EP)) {
         row.COL[COL_EARTH] = E;
         row.COL[COL_WATER] = W;
         row.COL[COL_SURFACE] = U;
@@ -196,12 +193,11 @@ PassedRow pass_row(const Epcom& ep, const SublayerPressures& s, int r, double z,
 }
 
 void add_to_sums(ForceSums& sums, const PassedRow& row, bool above_excavation, int iunits) {
-    double qt = (sums.previous_T + row.T) / 2.0;
-    double qe = (sums.previous_E7 + row.E7) / 2.0;
-    if (iunits == 2) {
-        qt = qt / SI_SUM_DIVISOR;
-        qe = qe / SI_SUM_DIVISOR;
-    }
+    // The nominal step is 1 / (steps per unit): each half sum divided by 20 in SI, by 1 (exactly
+    // itself) otherwise.
+    const double steps = static_cast<double>(grid_steps_per_unit(iunits));
+    const double qt = (sums.previous_T + row.T) / 2.0 / steps;
+    const double qe = (sums.previous_E7 + row.E7) / 2.0 / steps;
     if (above_excavation) {
         sums.PATOT += qt;
         sums.PAEFF += qe;

@@ -29,6 +29,10 @@ enum PressureColumn : int {
     PRESSURE_COLUMNS = 13,
 };
 
+// Options 3, 5 and 6, whose rows above the excavation level take an apparent-pressure diagram.
+bool has_apparent_diagram(int iopt_ep);
+
+// One row of the table, its columns by number.
 struct PressureRow {
     double COL[PRESSURE_COLUMNS + 1] = {};  // COL[1..13]; COL[0] is not used
 };
