@@ -33,7 +33,8 @@ int EPGEN() {
     clear_layer_forces(ep);
     overburden_and_coefficients();
     FORCES();
-    return PDIAG();
+    PDIAG();
+    return 0;
 }
 
 void OUTPT() {

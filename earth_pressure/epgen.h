@@ -4,15 +4,11 @@
 
 namespace korvan {
 
-// What EPGEN returns besides 0 (the pressure table is written) and the status of a failed
-// allocation of the work arrays: the pressure table could not be built, which the report says.
-constexpr int EP_TABLE_NOT_BUILT = -1;
-
 // Copies the soil block into EPCOM, splits the soil into sub-layers, echoes the input (ending the
 // process with stop 1 when no sub-layer starts at the excavation depth, stop 2 when the sub-layers
 // do not fit), allocates the work arrays, computes stresses, coefficients and forces with their
-// report sections, and builds the pressure table. Returns 0, the non-zero status of a failed
-// allocation (nothing follows it and no table is written), or EP_TABLE_NOT_BUILT.
+// report sections, and builds the pressure table with its exchange file. Returns 0, or the
+// non-zero status of a failed allocation (nothing follows it and no table is written).
 int EPGEN();
 
 // The steps of EPGEN after the split, in their order.
@@ -23,8 +19,10 @@ void overburden_and_coefficients();
 // The active and water forces above the excavation level with their tables, and the net-force
 // warning.
 void FORCES();
-// The pressure table from the sub-layers, stresses, coefficients and forces of EPCOM in the work
-// arrays, and PRESSURE_TABLE_FILE. Returns 0 when the file is written, or EP_TABLE_NOT_BUILT.
-int PDIAG();
+// The pressure table from the sub-layers, stresses and coefficients of EPCOM in the work arrays,
+// the rows above the excavation level rewritten with the apparent-pressure diagram of options 3,
+// 5 and 6, and every row written to PRESSURE_TABLE_FILE after the count of the rows the driver
+// takes (down to the wall tip).
+void PDIAG();
 
 }  // namespace korvan

@@ -10,10 +10,11 @@
 #include "earth_pressure/test_support.h"
 #include "earth_pressure/work_array_allocation.h"
 #include "engine/input/test_channel_files.h"
-#include "include/unit_labels.h"
 #include "include/epcom.h"
 #include "include/problem.h"
+#include "include/run_state.h"
 #include "include/soil_layers.h"
+#include "include/unit_labels.h"
 #include "include/work_arrays.h"
 
 namespace korvan {
@@ -51,6 +52,7 @@ class Epgen : public ::testing::Test {
         layer(SAND, 240.0, 240.0, 0.07, 0.0, 30.0);
         release();
         files_.emplace(std::initializer_list<int>{CH_REPORT, CH_MONITOR});
+        RUN_FILES.PRESSURE_TABLE_FILE = table_file_.path();
     }
     void TearDown() override {
         files_.reset();
@@ -84,8 +86,12 @@ class Epgen : public ::testing::Test {
         return {};
     }
 
+    // PRESSURE_TABLE_FILE as the generation leaves it.
+    Lines table_file() const { return testing_files::split_records(table_file_.contents()); }
+
   private:
     std::optional<ChannelFiles> files_;
+    testing_files::ScratchFile table_file_{"", false};
 };
 
 // English units: the free height 240 in and the water tables in feet, the widths in inches.
@@ -231,12 +237,12 @@ TEST_F(EpgenDeathTest, StopsAfterTheEcho) {
     EXPECT_EXIT(echo(), ::testing::ExitedWithCode(2), "");
 }
 
-// The whole generation up to the pressure table: arrays of 2000 rows (480 steps and 10 are
-// fewer), the tables of stresses, coefficients and forces. The sand sub-layer above the
-// excavation, 240 in of unit weight 0.07 with Ka = 1/3: PA2 = 0.5 * (1/3) * 0.07 * 240^2 = 672
-// at 160 in (13.33 ft).
+// The whole generation: arrays of 2000 rows (480 steps and 10 are fewer), the tables of
+// stresses, coefficients and forces, and the pressure table of 481 rows, one per inch of the
+// 480 in wall. The sand sub-layer above the excavation, 240 in of unit weight 0.07 with
+// Ka = 1/3: PA2 = 0.5 * (1/3) * 0.07 * 240^2 = 672 at 160 in (13.33 ft).
 TEST_F(Epgen, StressesCoefficientsAndForces) {
-    EXPECT_EQ(EPGEN(), EP_TABLE_NOT_BUILT);
+    EXPECT_EQ(EPGEN(), 0);
     EXPECT_TRUE(WORK_ARRAYS.ALLOCATED[1]);
     EXPECT_EQ(WORK_ARRAYS.W01.size(), 2001u);
     const Lines rep = report();
@@ -253,12 +259,15 @@ TEST_F(Epgen, StressesCoefficientsAndForces) {
                       4)
                   .size(),
               4u);
-    EXPECT_EQ(section(rep, "      *      ACTIVE EARTH PRESSURE OF EACH LAYER       *", 9),
-              (Lines{"      *      ACTIVE EARTH PRESSURE OF EACH LAYER       *", kFrame, "",
-                     "       LAYER     PA1     Z1        PA2     Z2        PA3     Z3        PA4",
-                     "        NO     LBS/IN    FT      LBS/IN    FT      LBS/IN    FT      LBS/IN",
-                     "         1       0.00  10.00     672.00  13.33       0.00   0.00       0.00",
-                     "", "", "     ERROR STOP -- GENERATED PRESSURE TABLES ARE NOT AVAILABLE"}));
+    EXPECT_EQ(
+        section(rep, "      *      ACTIVE EARTH PRESSURE OF EACH LAYER       *", 9),
+        (Lines{"      *      ACTIVE EARTH PRESSURE OF EACH LAYER       *", kFrame, "",
+               "       LAYER     PA1     Z1        PA2     Z2        PA3     Z3        PA4",
+               "        NO     LBS/IN    FT      LBS/IN    FT      LBS/IN    FT      LBS/IN",
+               "         1       0.00  10.00     672.00  13.33       0.00   0.00       0.00"}));
+    const Lines table = table_file();
+    ASSERT_EQ(table.size(), 482u);
+    EXPECT_EQ(table[0], "          481");
 }
 
 // A profile that needs more rows than the engine takes (2E7 in, one row per inch): the memory
@@ -278,7 +287,7 @@ TEST_F(Epgen, ArraysThatCannotBeHad) {
 TEST_F(Epgen, ExcavationAtTheTopOfTheSoil) {
     SOIL_LAYERS.HFREE = 0.0;
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(EPGEN(), EP_TABLE_NOT_BUILT);
+    EXPECT_EQ(EPGEN(), 0);
     const std::string errors = ::testing::internal::GetCapturedStderr();
     const Lines warning = {"", "", "     Net active pressure is negative.", ""};
     EXPECT_EQ(errors, testing_files::crlf_lines(warning));
@@ -311,11 +320,11 @@ TEST_F(Epgen, SlopeWarningAndWaterForces) {
     EXPECT_EQ(Lines(coefficients.begin() + 1, coefficients.begin() + 10),
               (Lines{warning[0], warning[1], warning[2], warning[3], row1, warning[0], warning[1],
                      warning[2], warning[3]}));
-    EXPECT_EQ(section(rep, "      *      ACTIVE WATER PRESSURE OF EACH LAYER       *", 8),
+    EXPECT_EQ(section(rep, "      *      ACTIVE WATER PRESSURE OF EACH LAYER       *", 7),
               (Lines{"      *      ACTIVE WATER PRESSURE OF EACH LAYER       *", kFrame, "",
                      "       LAYER    PW1     Z1       PW2      Z2                ",
                      "        NO     LBS/IN  FT       LBS/IN   FT ", "",
-                     "       2       0.00  15.00     259.20  16.67", ""}));
+                     "       2       0.00  15.00     259.20  16.67"}));
 }
 
 }  // namespace

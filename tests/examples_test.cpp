@@ -139,5 +139,28 @@ TEST(Examples, AnchoredWallInSandOverClayIsInEquilibrium) {
     for (int s = 0; s < 30; ++s) EXPECT_EQ(b.stations[static_cast<std::size_t>(s)][6], 0.0);
 }
 
+// A 7 m excavation in sand (19 kN/m^3, 34 degrees) held by two struts, under the Terzaghi-Peck
+// rectangle 0.65 Ka gamma H = 0.65 tan^2(28 deg) 19 * 7 = 0.65 * 0.282715 * 133 = 24.441 kPa,
+// on firm clay (c = 60) whose active pressure below the excavation level is 133 - 2 * 60 = 13:
+// 70 stations of 0.1 m carry 2.4441 kN each and 60 carry 1.3, 249.09 kN per metre in all, taken
+// by the struts and the soil.
+TEST(Examples, BracedExcavationInSandIsInEquilibrium) {
+    RunResult r = run_input("braced_excavation_sand", example("braced_excavation_sand.dat"));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.report.find("     ***** M"), std::string::npos) << "a solution warning";
+    EXPECT_NE(r.report.find("      2.00000E-01         2.44410E+01\r\n"), std::string::npos);
+    const std::vector<PlotBlock> blocks = plot_blocks(r.plot);
+    ASSERT_EQ(blocks.size(), 1u) << r.plot;
+    const PlotBlock& b = blocks[0];
+    EXPECT_EQ(b.rows, 131);
+    ASSERT_EQ(b.struts.size(), 2u);
+    const double load = 70 * 2.44410 + 60 * 1.3;
+    EXPECT_NEAR(load + anchor_force(b) + soil_force(b, 0.1), 0.0, 0.1)
+        << "struts " << anchor_force(b) << " soil " << soil_force(b, 0.1);
+    // Both struts carry a share of the rectangle's 171 kN.
+    EXPECT_LT(b.struts[0][6], -50.0);
+    EXPECT_LT(b.struts[1][6], -50.0);
+}
+
 }  // namespace
 }  // namespace korvan_e2e

@@ -261,17 +261,11 @@ TEST(RunControl, UnitLabelsAndGenerateFlagsCarryOver) {
     EXPECT_NE(f3, std::string::npos);
 }
 
-// Generated pressure tables and the p-y curves of rock are not built: a problem that asks for
-// them ends at that step with a message instead of running without them.
-// The generated table is asked for with a soil block, whose sub-layers and forces are reported
-// before the end.
+// The p-y curves of rock are not built: a problem that asks for them ends at that step with a
+// message instead of running without them.
 TEST(RunControl, StepsNotBuiltEndTheProblemWithAMessage) {
     std::string wall = fixture("cantilever_toe_fixed.dat");
-    // Soil blocks ahead of the end key: one sand layer for the pressure table, one rock layer for
-    // generated p-y curves.
-    const std::string sand_excavated_to_60 =
-        "60 12 12 1000 1000 1 0 0 0\r\n0 0 0 0 0 0\r\n0\r\n1 1 0\r\n4 0 240\r\n"
-        "0.07 0 30 0 100 0\r\n0.07 0 30 0 100 0\r\n";
+    // A soil block of one rock layer, read for generated p-y curves ahead of the end key.
     const std::string rock =
         "0.0 12.0 12.0 0 0 1 0 0 0\r\n0 0 0 0 0 0\r\n0\r\n1 1 0\r\n"
         "6 0.0 200.0\r\n0.06 500 0 0 0 0\r\n0.06 500 0 0 0 0\r\n";
@@ -280,8 +274,6 @@ TEST(RunControl, StepsNotBuiltEndTheProblemWithAMessage) {
         std::string soil_block;
         const char* message;
     } cases[] = {
-        {"1 1 1 1 0 2 3 0 1 0 0 0 0 0 0", sand_excavated_to_60,
-         "     ERROR STOP -- GENERATED PRESSURE TABLES ARE NOT AVAILABLE"},
         {"1 1 1 1 0 0 2 0 1 0 0 0 0 0 0", rock,
          "     ERROR STOP -- P-Y CURVES OF LAYER  1, SOIL TYPE  6 (ROCK), ARE NOT AVAILABLE"},
     };
