@@ -23,7 +23,12 @@ StepEnd PYSOIL() {
         const int first = l.PY_LAYER_FIRST[k];
         const int last = l.PY_LAYER_LAST[k];
         const int last_before = k == 1 ? 0 : l.PY_LAYER_LAST[k - 1];
-        if (last == last_before || first == 0) continue;
+        if (last == last_before || first == 0) {
+            // No station of its own, so no resistance for the equivalent depth of the layers
+            // below (not the sum that an earlier generation left in its place).
+            EQUIVALENT_DEPTHS.PU_INTEGRAL[k] = 0.0;
+            continue;
+        }
         const int type = l.PY_LAYER_TYPES[k];
         g.LAYER_TYPE = type;
         g.LAYER_FIRST = first;
