@@ -1,0 +1,164 @@
+#include "soil_curves/rock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/test_channel_files.h"
+#include "engine/unit_labels.h"
+#include "include/problem.h"
+#include "include/py_curves.h"
+#include "include/py_generation.h"
+#include "include/py_profile.h"
+#include "include/soil_layers.h"
+#include "soil_curves/curve_frame.h"
+#include "soil_curves/profile_tables.h"
+#include "soil_curves/soil_models.h"
+
+namespace korvan {
+namespace {
+
+using testing_files::ChannelFiles;
+using testing_files::Lines;
+
+// Rock of strength C = 2000 psi (su = 1000) and gamma' = 0.09 lb/in^3 from the top of the wall
+// to 800 in, English units, nothing retained, under a shaft of width 36 at a spacing of 4
+// widths. Ki = 2000 su = 2.0E6; yA = 0.0004 x 36 = 0.0144, pA = 28800; yB = (36 x 1000 - 28800)
+// / (100 x 1000) + 0.0144 = 0.0864, so the step is yB / 15 = 0.00576 and the last point lies at
+// 16 yB / 15 = 0.09216.
+class Rock : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CONTROL = Control{};
+        CONTROL.IUNITS = 1;
+        WALL = Wall{};
+        SOIL_LAYERS = SoilLayers{};
+        SoilLayers& s = SOIL_LAYERS;
+        s.WA = 144.0;
+        s.WP = 36.0;
+        s.ZWB = 1.0e6;
+        s.ISTATIC = 1;
+        s.NLAYER = 1;
+        s.LTYPE[1] = ROCK;
+        s.THICK[1] = 800.0;
+        s.TOP[1] = s.BOTTOM[1] = {0.09, 2000.0, 0.0, 0.0, 0.0, 0.0};
+        SOIL_BLOCK_WIDTHS = {144.0, 12.0, 1};
+        ASSERT_TRUE(build_profile_tables(1000.0, 0.035999998450279236, 0.1));
+        assign_stations();
+        PY_GENERATION = PyGeneration{};
+        PY_GENERATION.PY_WIDTH = 36.0;
+        PY_GENERATION.SPACING_RATIO = 4.0;
+        PY_GENERATION.DZMIN = 1.0e-6;
+        PMULT_TABLE = PmultTable{};
+        EQUIVALENT_DEPTHS = EquivalentDepths{};
+        EQUIVALENT_DEPTHS.PU_INTEGRAL[1] = 5.0;
+        STATION_SOIL = StationSoil{};
+    }
+    StationCurve curve(double z, CurveSide side, bool first = false) {
+        PY_STATIONS.Z[3] = z;
+        StationPlace at = station_place(1, 3, side);
+        at.first = first;
+        return ROCKPY(at, work);
+    }
+    LayerWork work;
+};
+
+// At z = 60: the stiff line to yA (points 2 and 3), the soft line to yB (points 4 to 15, point
+// 15 at 14 yB / 15 = 0.08064: 28800 + 100000 x 0.06624 = 35424), and beyond yB the residual
+// 0.5 x 0.09 x 36 x 60 = 97.2 at 16 yB / 15.
+TEST_F(Rock, CurveUpToYBAndTheResidualBeyond) {
+    const StationCurve c = curve(60.0, CurveSide::Excavation, true);
+    EXPECT_EQ(c.y[1], 0.0);
+    EXPECT_EQ(c.p[1], 0.0);
+    EXPECT_NEAR(c.y[2], 0.00576, 1e-8);
+    EXPECT_NEAR(c.p[2], 11520.0, 0.01);
+    EXPECT_NEAR(c.p[3], 23040.0, 0.01);
+    EXPECT_NEAR(c.p[4], 29088.0, 0.01);  // 28800 + 100000 (0.01728 - 0.0144)
+    EXPECT_NEAR(c.y[15], 0.08064, 1e-8);
+    EXPECT_NEAR(c.p[15], 35424.0, 0.01);
+    EXPECT_NEAR(c.y[17], 16.0 * 0.0864 / 15.0, 1e-8);
+    EXPECT_NEAR(c.p[17], 97.2, 1e-9);
+    EXPECT_EQ(c.offset, 0.0);
+    EXPECT_EQ(c.values.c, 1000.0);
+    EXPECT_EQ(c.values.depth, 60.0);
+    // The station values for the layers below; the layer adds nothing to its sum.
+    EXPECT_EQ(STATION_SOIL.c, 1000.0);
+    EXPECT_EQ(STATION_SOIL.b, 36.0);
+    EXPECT_NEAR(STATION_SOIL.gamma, 0.09, 1e-15);
+    curve(90.0, CurveSide::Excavation);
+    EXPECT_EQ(EQUIVALENT_DEPTHS.PU_INTEGRAL[1], 0.0);
+}
+
+// The backfill side, behind a free height of 120, lies 180 below its surface: its residual is
+// 0.5 x 0.09 x 36 x 180 = 291.6 and its heading shows 180.
+TEST_F(Rock, BackfillSideAtItsOwnDepth) {
+    WALL.XEXC = 120.0;
+    curve(60.0, CurveSide::Excavation);
+    const StationCurve b = curve(60.0, CurveSide::Backfill);
+    EXPECT_NEAR(b.p[17], 291.6, 1e-9);
+    EXPECT_NEAR(b.p[15], 35424.0, 0.01);
+    EXPECT_EQ(b.values.depth, 180.0);
+}
+
+// The p-multiplier (0.8101 for s/b = 2 below the excavation level) scales the two straight
+// parts and not the residual.
+TEST_F(Rock, PMultiplierOnTheStraightPartsOnly) {
+    SOIL_LAYERS.WA = 72.0;
+    const StationCurve c = curve(60.0, CurveSide::Excavation);
+    EXPECT_NEAR(c.p[2], 11520.0 * 0.8101, 0.5);
+    EXPECT_NEAR(c.p[15] / c.p[2], 35424.0 / 11520.0, 1e-6);
+    EXPECT_NEAR(c.p[17], 97.2, 1e-9);
+}
+
+// A strength of 0 would leave yB undefined: the process ends with the warning on the standard
+// error stream and a plain stop, at the layer's first station too.
+TEST_F(Rock, ZeroStrengthEndsTheRun) {
+    SOIL_LAYERS.TOP[1].C = SOIL_LAYERS.BOTTOM[1].C = 0.0;
+    ASSERT_TRUE(build_profile_tables(1000.0, 0.035999998450279236, 0.1));
+    EXPECT_EXIT(curve(60.0, CurveSide::Excavation, true), ::testing::ExitedWithCode(0),
+                "\r\n       --------------------WARNING----------------------\r\n"
+                "       THE COHESIVE STRENGTH IS 0 FOR ROCK ACCORING TO THE INPUT\r\n"
+                "       DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.\r\n");
+}
+
+// The report through the common frame: no side line, the side named in the heading, the depth
+// in inches, rows in D form, no multiplier line; y' takes the y-multiplier (2 from a table that
+// also halves p) while the raw steps stay yB / 15.
+TEST_F(Rock, StationInTheReport) {
+    SETUNITS(1);
+    WALL.XEXC = 120.0;
+    PmultTable& t = PMULT_TABLE;
+    t.NPMULT_LOOKUP = 2;
+    t.PMX[1] = 0.0;
+    t.PMX[2] = 1000.0;
+    t.PMF[1] = t.PMF[2] = 0.5;
+    t.YMF[1] = t.YMF[2] = 2.0;
+    PY_LAYERS.PY_LAYER_LAST[1] = 1;
+    PY_STATIONS.Z[1] = 60.0;
+    ChannelFiles files({CH_REPORT, CH_PYFILE});
+    write_layer_curves(1, soil_model_row(ROCK));
+    const Lines rep = files.report();
+    const std::string b21(21, ' ');
+    const Lines excavation = {
+        "",
+        "",
+        "                 DEPTH-EXCAVATION SIDE     DIAM        C",
+        "                              IN            IN     LBS/IN**2",
+        "                             60.00         36.000   1.0E+03",
+        "                                      Y                   P",
+        "                                      IN               LBS/IN",
+        b21 + "           0.000D+00           0.000D+00",
+        b21 + "           0.115D-01           0.576D+04",  // 2 x 0.00576, 0.5 x 11520
+    };
+    ASSERT_EQ(rep.size(), 2u * 24u);
+    EXPECT_EQ(Lines(rep.begin(), rep.begin() + 9), excavation);
+    EXPECT_EQ(rep[23], b21 + "           0.184D+00           0.972D+02");  // 2 x 0.09216, 97.2
+    EXPECT_EQ(rep[26], "                 DEPTH-BACKFILL SIDE       DIAM        C");
+    EXPECT_EQ(rep[28], "                            180.00         36.000   1.0E+03");
+    const Lines file = files.records(CH_PYFILE);
+    ASSERT_EQ(file.size(), 35u);
+    EXPECT_EQ(file[2], "    2  5.760E+03 1.152E-02");  // no blank between the fields
+}
+
+}  // namespace
+}  // namespace korvan

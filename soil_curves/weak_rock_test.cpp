@@ -1,0 +1,265 @@
+#include "soil_curves/weak_rock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/test_channel_files.h"
+#include "engine/unit_labels.h"
+#include "include/problem.h"
+#include "include/py_curves.h"
+#include "include/py_generation.h"
+#include "include/py_profile.h"
+#include "include/soil_layers.h"
+#include "soil_curves/curve_frame.h"
+#include "soil_curves/profile_tables.h"
+#include "soil_curves/soil_models.h"
+
+namespace korvan {
+namespace {
+
+using testing_files::ChannelFiles;
+using testing_files::Lines;
+
+// Weak rock of qu = 1000 psi, krm = 0.0005, Er = 50000 psi, RQD = 30 % and gamma' = 0.08
+// lb/in^3 from the top of the wall to 800 in, English units, nothing retained, under a shaft
+// of width 36 at a spacing of 4 widths: alpha_r = 1 - 30 / 150 = 0.8, q = 1000,
+// yrm = 0.0005 x 36 = 0.018; below xr = 3 b = 108 pur = 5.2 x 0.8 x 1000 x 36 = 149760 and
+// Kir = 500 x 50000 = 2.5E7, so that ya = (74880 / (0.018^(1/4) x 2.5E7))^(4/3) = 0.0016474.
+class WeakRock : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CONTROL = Control{};
+        CONTROL.IUNITS = 1;
+        WALL = Wall{};
+        SOIL_LAYERS = SoilLayers{};
+        SoilLayers& s = SOIL_LAYERS;
+        s.WA = 144.0;
+        s.WP = 36.0;
+        s.ZWB = 1.0e6;
+        s.ISTATIC = 1;
+        s.NCYC = 0.0;
+        s.NLAYER = 1;
+        s.LTYPE[1] = WEAK_ROCK;
+        s.THICK[1] = 800.0;
+        s.TOP[1] = s.BOTTOM[1] = {0.08, 1000.0, 0.0, 0.0005, 50000.0, 30.0};
+        SOIL_BLOCK_WIDTHS = {144.0, 12.0, 1};
+        build();
+        PY_GENERATION = PyGeneration{};
+        PY_GENERATION.PY_WIDTH = 36.0;
+        PY_GENERATION.SPACING_RATIO = 4.0;
+        PY_GENERATION.DZMIN = 1.0e-6;
+        PMULT_TABLE = PmultTable{};
+        EQUIVALENT_DEPTHS = EquivalentDepths{};
+        EQUIVALENT_DEPTHS.PU_INTEGRAL[1] = 5.0;
+        STATION_SOIL = StationSoil{};
+    }
+    void build() {
+        ASSERT_TRUE(build_profile_tables(1000.0, 0.035999998450279236, 0.1));
+        assign_stations();
+    }
+    // Input layer u from top to bottom with the given type and values at its top and bottom.
+    void layer(int u, int type, double top, double bottom, const LayerValues& at_top,
+               const LayerValues& at_bottom) {
+        SoilLayers& s = SOIL_LAYERS;
+        s.NLAYER = u;
+        s.LTYPE[u] = type;
+        s.ZTOP[u] = top;
+        s.THICK[u] = bottom - top;
+        s.TOP[u] = at_top;
+        s.BOTTOM[u] = at_bottom;
+    }
+    StationCurve curve(double z, CurveSide side, bool first = false, int k = 1) {
+        const int s = 5 * k - 2;
+        PY_STATIONS.Z[s] = z;
+        StationPlace at = station_place(k, s, side);
+        at.first = first;
+        return WKROCK(at, work);
+    }
+    LayerWork work;
+};
+
+// Below 3 b: the initial line Kir y up to ya (points 1 to 9, 0.0005 to 0.08 yrm), then
+// 0.5 pur (y / yrm)^(1/4): 42108.118 at 0.1 yrm, 74880 at yrm, 139367.384 at 12 yrm.
+TEST_F(WeakRock, DeepCurveAgainstTheQuarterPowerCurve) {
+    const StationCurve c = curve(200.0, CurveSide::Excavation, true);
+    EXPECT_NEAR(c.y[1], 9.0e-6, 1e-12);  // no point at y = 0
+    EXPECT_NEAR(c.p[1], 225.0, 1e-4);
+    EXPECT_NEAR(c.y[9], 0.00144, 1e-10);
+    EXPECT_NEAR(c.p[9], 36000.0, 1e-2);
+    EXPECT_NEAR(c.p[10], 42108.118, 1e-2);
+    EXPECT_NEAR(c.p[14], 74880.0, 1e-2);
+    EXPECT_NEAR(c.y[17], 0.216, 1e-12);
+    EXPECT_NEAR(c.p[17], 139367.384, 1e-2);
+    EXPECT_EQ(c.offset, 0.0);
+    EXPECT_EQ(c.values.c, 1000.0);
+    EXPECT_EQ(c.values.ca, 1000.0);
+    EXPECT_EQ(c.values.kpy, 50000.0);
+    EXPECT_EQ(c.values.e50, 0.0005);
+    EXPECT_EQ(c.values.rqd, 30.0);
+    EXPECT_EQ(c.values.depth, 200.0);
+    EXPECT_EQ(EQUIVALENT_DEPTHS.PU_INTEGRAL[1], 0.0);
+    EXPECT_EQ(STATION_SOIL.c, 1000.0);
+}
+
+// At xr = 3 b the shallow formulas meet the deep ones: 0.8 x 1000 (36 + 1.4 x 108) = 149760
+// and 50000 (100 + 400) = 2.5E7 (to single precision); above it, at xr = 36,
+// pur = 0.8 x 1000 (36 + 50.4) = 69120 and Kir = 50000 (100 + 400 / 3) = 11666666.7.
+TEST_F(WeakRock, ShallowAndDeepMeetAtThreeWidths) {
+    const StationCurve shallow = curve(108.0 - 1.0e-7, CurveSide::Excavation, true);
+    const StationCurve deep = curve(108.0 + 1.0e-7, CurveSide::Excavation);
+    for (int j = 1; j <= CURVE_POINTS; ++j) {
+        EXPECT_NEAR(shallow.p[j] / deep.p[j], 1.0, 1e-7) << j;
+    }
+    EXPECT_NEAR(deep.p[17], 139367.384, 1e-2);
+    const StationCurve above = curve(36.0, CurveSide::Excavation);
+    EXPECT_NEAR(above.p[1], 11666666.7 * 9.0e-6, 1e-3);
+    EXPECT_NEAR(above.p[17], 0.5 * 69120.0 * 1.8612097, 1e-2);  // still below pur
+}
+
+// The rock quality designation: 0 keeps the whole strength, 100 a third of it.
+TEST_F(WeakRock, RockQualityDesignation) {
+    for (double rqd : {0.0, 100.0}) {
+        SOIL_LAYERS.TOP[1].KOPT = SOIL_LAYERS.BOTTOM[1].KOPT = rqd;
+        build();
+        const double alpha = rqd == 0.0 ? 1.0 : 1.0 / 3.0;
+        // At 12 yrm below 3 b: 0.5 x 5.2 alpha x 1000 x 36 x 12^(1/4).
+        EXPECT_NEAR(curve(200.0, CurveSide::Excavation, true).p[17] / alpha, 174209.23, 0.05)
+            << rqd;
+    }
+}
+
+// q is the mean of the strength at the layer's top and at the station: with qu rising from
+// 1000 at the top to 2000 at 400, at 100 qu = 1250 and q = 1125 (shallow: xr = 100 below 108,
+// pur = 0.8 x 1125 (36 + 140) = 158400).
+TEST_F(WeakRock, MeanStrengthOfTheLayerInLayer1) {
+    layer(1, WEAK_ROCK, 0.0, 400.0, {0.08, 1000.0, 0.0, 0.0005, 50000.0, 30.0},
+          {0.08, 2000.0, 0.0, 0.0005, 50000.0, 30.0});
+    build();
+    const StationCurve c = curve(100.0, CurveSide::Excavation, true);
+    EXPECT_NEAR(c.values.c, 1250.0, 1e-9);
+    EXPECT_NEAR(c.values.ca, 1125.0, 1e-9);
+    // 0.5 pur 12^(1/4) = 0.5 x 158400 x 1.8612097 = 147407.8.
+    EXPECT_NEAR(c.p[17], 147407.8, 0.1);
+}
+
+// Below other layers the strength at the layer's top is read just inside it, and xr counts
+// from the top of the uppermost of the rock layers directly above. Weak rock from 100 to 500
+// (qu rising from 1000 to 2000) below layers from 0 to 50 and 50 to 100: at 120 qu = 1050,
+// q = 1025, and xr = 20 below clay (pur = 0.8 x 1025 (36 + 1.4 x 20) = 52480), 70 below rock
+// on clay (109880), 120 below rock on rock (beyond 3 b: 5.2 x 0.8 x 1025 x 36 = 153504).
+TEST_F(WeakRock, DepthIntoTheRockAcrossAdjoiningRockLayers) {
+    const LayerValues top = {0.08, 1000.0, 0.0, 0.0005, 50000.0, 30.0};
+    const LayerValues bottom = {0.08, 2000.0, 0.0, 0.0005, 50000.0, 30.0};
+    const LayerValues clay = {0.08, 5.0, 0.0, 0.01, 0.0, 0.0};
+    const LayerValues rock = {0.08, 3000.0, 0.0, 0.0, 0.0, 0.0};
+    struct Case {
+        int first;  // type of the layer from 0 to 50
+        int above;  // type of the layer from 50 to 100
+        double pur;
+    } cases[] = {
+        {ROCK, SOFT_CLAY, 52480.0},  {SOFT_CLAY, ROCK, 109880.0}, {ROCK, ROCK, 153504.0},
+        {WEAK_ROCK, ROCK, 153504.0}, {ROCK, WEAK_ROCK, 153504.0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.first);
+        SCOPED_TRACE(k.above);
+        layer(1, k.first, 0.0, 50.0, k.first == SOFT_CLAY ? clay : rock,
+              k.first == SOFT_CLAY ? clay : rock);
+        layer(2, k.above, 50.0, 100.0, k.above == SOFT_CLAY ? clay : rock,
+              k.above == SOFT_CLAY ? clay : rock);
+        layer(3, WEAK_ROCK, 100.0, 500.0, top, bottom);
+        build();
+        ASSERT_EQ(PY_LAYERS.PY_LAYER_TYPES[3], WEAK_ROCK);
+        const StationCurve c = curve(120.0, CurveSide::Excavation, true, 3);
+        EXPECT_NEAR(c.values.c, 1050.0, 1e-6);
+        EXPECT_NEAR(c.values.ca, 1025.0, 1e-6);
+        EXPECT_NEAR(c.p[17], 0.5 * k.pur * 1.8612097, 0.1);  // 0.5 pur 12^(1/4)
+    }
+}
+
+// A number of load cycles of exactly 0 becomes 1 for the models that follow; any other stays.
+TEST_F(WeakRock, NoNumberOfCyclesBecomesOne) {
+    curve(200.0, CurveSide::Excavation, true);
+    EXPECT_EQ(SOIL_LAYERS.NCYC, 1.0);
+    SOIL_LAYERS.NCYC = 0.5;
+    curve(200.0, CurveSide::Excavation, true);
+    EXPECT_EQ(SOIL_LAYERS.NCYC, 0.5);
+}
+
+// A strength of 0 at the layer's first station gives a curve of no resistance; at any later
+// station it ends the run with the warning on the standard error stream and a plain stop.
+TEST_F(WeakRock, ZeroStrengthAfterTheFirstStationEndsTheRun) {
+    SOIL_LAYERS.TOP[1].C = SOIL_LAYERS.BOTTOM[1].C = 0.0;
+    build();
+    const StationCurve first = curve(200.0, CurveSide::Excavation, true);
+    for (int j = 1; j <= CURVE_POINTS; ++j) EXPECT_EQ(first.p[j], 0.0) << j;
+    curve(200.0, CurveSide::Backfill, true);
+    EXPECT_EXIT(curve(300.0, CurveSide::Excavation), ::testing::ExitedWithCode(0),
+                "\r\n       --------------------WARNING----------------------\r\n"
+                "       THE COHESIVE STRENGTH IS 0 FOR ROCK ACCORING TO THE INPUT\r\n"
+                "       DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.\r\n");
+}
+
+// A strain factor or a modulus of 0 would leave the curve undefined (yrm = 0, or ya divided by
+// Kir = 0): the run ends with the warning naming the value, at the first station too.
+TEST_F(WeakRock, ZeroStrainFactorOrModulusEndsTheRun) {
+    SOIL_LAYERS.TOP[1].E50 = SOIL_LAYERS.BOTTOM[1].E50 = 0.0;
+    build();
+    EXPECT_EXIT(curve(200.0, CurveSide::Excavation, true), ::testing::ExitedWithCode(0),
+                "THE STRAIN FACTOR KRM IS 0 FOR WEAK ROCK ACCORDING TO THE INPUT\r\n");
+    SOIL_LAYERS.TOP[1].E50 = SOIL_LAYERS.BOTTOM[1].E50 = 0.0005;
+    SOIL_LAYERS.TOP[1].KPY = 0.0;
+    build();
+    EXPECT_EXIT(curve(200.0, CurveSide::Excavation, true), ::testing::ExitedWithCode(0),
+                "THE ROCK MASS MODULUS IS 0 FOR WEAK ROCK ACCORDING TO THE INPUT\r\n");
+}
+
+// A continuous wall's backfill side must lie within the soil layers: 700 behind a free height
+// of 600 lies beyond their 800 and stops the process with 4; the excavation side is not
+// checked.
+TEST_F(WeakRock, ContinuousWallBackfillWithinTheLayers) {
+    PY_GENERATION.SPACING_RATIO = 1.0;
+    WALL.XEXC = 600.0;
+    ChannelFiles files;  // the report, for the warning
+    curve(100.0, CurveSide::Excavation, true);
+    EXPECT_NEAR(curve(100.0, CurveSide::Backfill, true).values.depth, 700.0, 1e-12);
+    curve(300.0, CurveSide::Excavation);
+    EXPECT_EXIT(curve(300.0, CurveSide::Backfill), ::testing::ExitedWithCode(4), "");
+}
+
+// The report through the common frame: the side line, the heading with the depth in feet,
+// rows in 0.ddd exponent form, the p-multiplier on the whole curve and no multiplier line.
+TEST_F(WeakRock, StationInTheReport) {
+    SETUNITS(1);
+    SOIL_LAYERS.WA = 72.0;  // s/b = 2: p-multiplier 0.64 x 2^0.34 = 0.8101
+    PY_LAYERS.PY_LAYER_LAST[1] = 1;
+    PY_STATIONS.Z[1] = 108.0;
+    ChannelFiles files({CH_REPORT, CH_PYFILE});
+    write_layer_curves(1, soil_model_row(WEAK_ROCK));
+    const Lines rep = files.report();
+    const std::string b21(21, ' ');
+    const Lines head = {
+        "",
+        "",
+        "         AT THE EXCAVATION SIDE",
+        "",
+        "",
+        "              DEPTH     DIAM       Qu        Eu    GAMMA AVG      E50       RQD",
+        "                FT       IN    LBS/IN**2 LBS/IN**2 LBS/IN**3                 %",
+        "                9.00    36.000  1.00E+03  5.00E+04  8.00E-02   5.000E-04   30.000",
+        "                                     Y                   P",
+        "                                     IN                LBS/IN",
+        b21 + "           0.900E-05           0.182E+03",  // 225 x 0.8101
+    };
+    ASSERT_EQ(rep.size(), 2u * 27u);
+    EXPECT_EQ(Lines(rep.begin(), rep.begin() + 11), head);
+    EXPECT_EQ(rep[26], b21 + "           0.216E+00           0.113E+06");  // 139367 x 0.8101
+    EXPECT_EQ(rep[29], "         AT THE BACKFILL SIDE");
+    const Lines file = files.records(CH_PYFILE);
+    ASSERT_EQ(file.size(), 35u);
+    EXPECT_EQ(file[1], "    1   0.182E+03   0.900E-05");
+}
+
+}  // namespace
+}  // namespace korvan
