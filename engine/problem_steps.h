@@ -1,17 +1,23 @@
-// The steps of one problem that the problem loop calls in its fixed order, each owned by the
-// unit that does the work. A step that can end the run says how.
+// The steps of one problem that the problem loop calls in its fixed order, each in a file of its
+// own beside the loop (NAME_step.cpp). A step reads a record group through the readers of
+// engine/input/, computes what it defines through engine/wall/, echoes it through the writers of
+// engine/report/ and ends the run on its errors: the steps are the only code that sequences
+// reading, computing and writing. A step that can end the run says how.
 #pragma once
+
+#include "include/step_end.h"
 
 namespace korvan {
 
-enum class StepEnd {
-    Go,           // carry on with the next step
-    EndAnalysis,  // end the run through END_ANALYSIS (its text already written)
-    Return,       // leave the run at once: no "END OF ANALYSIS", no plot block, no closing
-};
-
-// The values preset at the start of every problem: the two multipliers of a user p-y curve.
-void preset_user_curve_multipliers();
+// Record I2: the unit switch and the "generate" echo flags.
+void read_control_record();
+// The unit labels and the control echo.
+void set_units_and_echo_control();
+// Record I3 with its echo and the derived values. A negative iteration limit ends the run; so
+// does a wall with more stations than the station arrays hold.
+StepEnd read_wall_record();
+// Records I4, NSPEC times, with their echo and the condition codes of the station slots.
+StepEnd read_specified_conditions();
 // Wall sections (record I5) and cross sections (record group I6) with their echo.
 StepEnd read_wall_sections();
 // Moment-curvature sets (records I7 and I8) with their echo.
@@ -28,12 +34,24 @@ StepEnd read_earth_pressure();
 StepEnd check_station_table_end();
 // The p-y curves of the problem, from the input or from the generator.
 StepEnd take_py_curves();
+// The p-y step with the given curve generator, which writes PY_CURVE_FILE for the paths that
+// generate curves, or ends the run; take_py_curves() is this step with PYGEN.
+StepEnd take_py_curves_from(StepEnd (*generator)());
+// What precedes the generated curves in PY_CURVE_FILE.
+enum class CurveFileUse {
+    GeneratedOnly,      // no user curve
+    AfterUserCurves,    // the user curves of the input, already in the table
+    AfterSoilMovement,  // the soil-movement curves of earth-pressure option 4, already in the table
+};
+// The read-back of PY_CURVE_FILE on channel 8: the count and every curve into PY_CURVE_TABLE,
+// with their plot records; the file is closed again. The count must lie within the room of the
+// table; a negative count ends the run without a message. The curve count of the table becomes
+// the file's count.
+StepEnd read_py_curve_file(CurveFileUse use);
 // The beam-column solution, iterated to closure.
 StepEnd solve_wall();
 // The result tables, or the solution warning that replaces them; sets WARN_FLAG.
 void write_results();
-// The problem's result block in the plot file with the given plot code.
-void write_plot_block(int plot_code);
 // Release of the problem's work arrays (a failure, such as arrays never allocated, is ignored).
 void release_work_arrays();
 

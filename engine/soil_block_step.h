@@ -2,7 +2,7 @@
 // options that generate a pressure table and for generated p-y curves.
 #pragma once
 
-#include "engine/problem_steps.h"
+#include "include/step_end.h"
 
 namespace korvan {
 

@@ -5,10 +5,13 @@
 #include <ctime>
 
 #include "engine/input/problem_records.h"
+#include "engine/input/py_curve_records.h"
+#include "engine/input/run_file.h"
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/report/plot_block.h"
+#include "engine/report/problem_echo.h"
 #include "engine/report/run_report.h"
-#include "engine/run_file.h"
 #include "engine/wall/station_model.h"
 #include "include/problem.h"
 #include "include/run_state.h"
@@ -38,19 +41,13 @@ void reset_run_state() {
     r.LABEL_CODE = 0;
 }
 
-void write_report_start() {
-    if (RUN_STATE.IPROB >= 2) {
-        write_fmt(CH_REPORT, "()");
-        write_fmt(CH_REPORT, "()");
-    }
-    write_banner(CH_REPORT, RUN_FILES.VERSION.view());
-    write_file_header(CH_REPORT, RUN_FILES.INPUT_FILE.trimmed(), RUN_FILES.REPORT_FILE.trimmed(),
-                      RUN_FILES.PLOT_FILE.trimmed());
+// The start of the problem's report, with the local date and time of the run, and its heading
+// in the monitor file.
+void write_problem_start() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    write_date_block(CH_REPORT, local);
-    write_problem_heading(CH_REPORT);
+    write_report_start(CH_REPORT, local);
     write_problem_heading(CH_MONITOR);
 }
 
@@ -60,13 +57,17 @@ StepEnd read_problem_records() {
     if (StepEnd e = read_wall_record(); e != StepEnd::Go) return e;
     if (StepEnd e = read_specified_conditions(); e != StepEnd::Go) return e;
     clear_station_arrays();
-    if (StepEnd e = start_wall_sections(); e != StepEnd::Go) return e;
-    if (CONTROL.NSECT > 0) {
-        for (StepEnd (*step)() :
-             {read_wall_sections, read_mphi_sets, read_station_table, read_anchors_and_wales,
-              read_pmult_table, read_earth_pressure, check_station_table_end}) {
-            if (StepEnd e = step(); e != StepEnd::Go) return e;
-        }
+    // The number of wall sections decides whether the sections and everything read with them
+    // follow.
+    if (CONTROL.NSECT < 0) return StepEnd::EndAnalysis;
+    if (CONTROL.NSECT == 0) {
+        write_empty_table_mark(CH_REPORT);
+        return StepEnd::Go;
+    }
+    for (StepEnd (*step)() :
+         {read_wall_sections, read_mphi_sets, read_station_table, read_anchors_and_wales,
+          read_pmult_table, read_earth_pressure, check_station_table_end}) {
+        if (StepEnd e = step(); e != StepEnd::Go) return e;
     }
     return StepEnd::Go;
 }
@@ -74,13 +75,13 @@ StepEnd read_problem_records() {
 // One problem from its title to its end key; Go when the next problem follows.
 StepEnd run_problem() {
     RunState& r = RUN_STATE;
-    read_text(CH_INPUT, r.TITLE, 70);
+    read_title(r);
     r.IPROB += 1;
     if (r.IPROB == 1) r.RUN_TITLE = r.TITLE;
     r.END_KEY = 0;
     preset_user_curve_multipliers();
     read_control_record();
-    write_report_start();
+    write_problem_start();
     if (StepEnd e = read_problem_records(); e != StepEnd::Go) return e;
     if (StepEnd e = take_py_curves(); e != StepEnd::Go) return e;
     // A wall without sections has no stiffness: there is nothing to solve. Like a problem whose
@@ -92,7 +93,7 @@ StepEnd run_problem() {
     } else {
         r.WARN_FLAG = 1;
     }
-    read_list(CH_INPUT, r.END_KEY);
+    read_end_key(r);
     if (r.END_KEY == CONTROL.NSTAGE || r.END_KEY == 0) return StepEnd::EndAnalysis;
     write_plot_block(r.END_KEY == 9 ? 2 : CONTROL.NSTAGE);
     release_work_arrays();
@@ -110,7 +111,7 @@ void end_analysis() {
 }  // namespace
 
 void WALLAN() {
-    read_run_file();
+    if (!read_run_file(RUN_FILES)) write_run_file_notice(CH_STDERR);
     open_run_files();
     reset_run_state();
     StepEnd e = StepEnd::Go;

@@ -1,6 +1,8 @@
 // Tie-backs, struts and rakers, and the wales that carry them.
 #pragma once
 
+#include "include/problem.h"
+
 namespace korvan {
 
 // Room of the tables (entries are numbered from 1; entry 0 is not used).
@@ -47,5 +49,18 @@ struct WaleTable {
     double WREC3[MAX_WALE_RECORDS + 1] = {};
 };
 inline WaleTable WALE_TABLE;
+
+// The numbers of tie-backs and of struts of the problem (a negative count in the control record
+// means none), and the ANCHOR_TABLE entry of strut k = 1..strut_count(): the struts follow the
+// tie-backs.
+inline int tieback_count() {
+    return CONTROL.NTIEB > 0 ? CONTROL.NTIEB : 0;
+}
+inline int strut_count() {
+    return CONTROL.NSTRUT > 0 ? CONTROL.NSTRUT : 0;
+}
+inline int strut_entry(int k) {
+    return tieback_count() + k;
+}
 
 }  // namespace korvan

@@ -2,7 +2,7 @@
 // derived from it, and the unit labels that every report writer uses.
 #pragma once
 
-#include "engine/input/text_records.h"
+#include "include/fixed_text.h"
 
 namespace korvan {
 

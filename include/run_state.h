@@ -1,7 +1,7 @@
 // Run-level state of one call of the engine and the names of the run's files.
 #pragma once
 
-#include "engine/input/text_records.h"
+#include "include/fixed_text.h"
 
 namespace korvan {
 

@@ -3,7 +3,7 @@
 // and one call, to the next; a problem's input overwrites what it supplies.
 #pragma once
 
-#include "engine/input/text_records.h"
+#include "include/fixed_text.h"
 
 namespace korvan {
 

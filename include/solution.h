@@ -32,10 +32,6 @@ struct DeflHistory {
 };
 inline DeflHistory DEFL_HISTORY;
 
-}  // namespace korvan
-
-namespace korvan {
-
 // What the solution hands on to the results: the iteration count, the number of stations whose
 // deflection exceeds YMAX and the number whose change exceeds TOL at the last iteration.
 struct SolutionOutcome {
@@ -44,5 +40,28 @@ struct SolutionOutcome {
     int NCHANGE = 0;
 };
 inline SolutionOutcome SOLUTION_OUTCOME;
+
+// The solution warning that replaces the result tables of a problem: the deflection above the
+// allowable one at some stations, or no closure within the iteration limit.
+enum class SolutionWarning { None, DeflectionExceeded, NotClosed };
+
+// One row of the monitoring of the iteration: the iteration, the number of stations whose
+// deflection changed by more than the tolerance, the largest change, and the deflections of
+// stations 0 to 3.
+struct MonitorRow {
+    int ITER = 0;
+    int NCHANGE = 0;
+    double MAXCHANGE = 0.0;
+    double DEFL[4] = {};
+};
+
+// Where the iteration hands every monitoring row as it is made: the monitor file in a run, a
+// list in a test. Taking a row must not allocate once the first rows have been taken, as the
+// iteration allocates nothing.
+class MonitorSink {
+  public:
+    virtual ~MonitorSink() = default;
+    virtual void take(const MonitorRow& row) = 0;
+};
 
 }  // namespace korvan

@@ -29,6 +29,23 @@ struct RestraintTable {
 };
 inline RestraintTable RESTRAINT_TABLE;
 
+// The values of the table row last read (a load row of record I9, a stiffness row of record
+// I10) or placed (a tie-back or strut row), kept for the life of the process on purpose, not
+// rebuilt per row or per problem: the free-format reader leaves an item as it was where a record
+// gives a null value or ends early with a slash, and such a row takes that value from the row
+// before it (of its list, of an earlier list or of an earlier problem).
+struct LastTableRow {
+    int IC = 0;
+    int FROM = 0;
+    int TO = 0;
+    double Q = 0.0;
+    double S = 0.0;
+    double T = 0.0;
+    double R = 0.0;
+    double P = 0.0;
+};
+inline LastTableRow LAST_TABLE_ROW;
+
 // The support levels of the wall for the apparent-pressure diagrams: the number of load,
 // stiffness, tie-back and strut rows, the depth of the top support and of the lowest one (input
 // length unit). Never reset: a field that a problem does not write keeps the value of the last

@@ -5,13 +5,11 @@
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
+#include "soil_curves/py_constants.h"
 
 namespace korvan {
 
 namespace {
-
-// The cyclic share of the soft-clay resistance (a single-precision value).
-constexpr double CYCLIC_SHARE = static_cast<double>(0.72f);
 
 // Soft clay: the closed form of the integral of pu = 3 c b + gamma b z + 0.5 c z, which reaches
 // its cap 9 c b at zr; beyond zr the resistance grows at the cap's rate. The root of the static
@@ -30,9 +28,9 @@ double soft_clay_depth(double s) {
         integral = a * (zr * zr) + bb * zr;
         rate = 9.0 * b * c;
     } else {
-        integral =
-            CYCLIC_SHARE * (gamma * b * (zr * zr) / 3.0 + 1.5 * b * c * zr + c * (zr * zr) / 6.0);
-        rate = CYCLIC_SHARE * 9.0 * b * c;
+        integral = SOFT_CLAY_CYCLIC_SHARE *
+                   (gamma * b * (zr * zr) / 3.0 + 1.5 * b * c * zr + c * (zr * zr) / 6.0);
+        rate = SOFT_CLAY_CYCLIC_SHARE * 9.0 * b * c;
     }
     if (s > integral) return zr + (s - integral) / rate;
     return (std::sqrt(bb * bb + 4.0 * a * s) - bb) / (2.0 * a);

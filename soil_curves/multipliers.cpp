@@ -6,16 +6,16 @@
 #include "include/py_curves.h"
 #include "include/py_generation.h"
 #include "include/soil_layers.h"
+#include "soil_curves/py_constants.h"
 
 namespace korvan {
 
 namespace {
 
-// The spacing rule: its factor and exponent and the bounds of the ratio within which it acts
-// (single-precision values but the exact 3.75).
+// The spacing rule: its factor and exponent (single-precision values), and the ratio from which
+// the elements stand too far apart for it to act.
 constexpr double SPACING_FACTOR = static_cast<double>(0.64f);
 constexpr double SPACING_EXPONENT = static_cast<double>(0.34f);
-constexpr double CONTINUOUS_RATIO = static_cast<double>(1.1f);
 constexpr double WIDE_RATIO = 3.75;
 
 double spacing_rule(double z) {

@@ -2,9 +2,10 @@
 
 #include "include/problem.h"
 #include "include/py_generation.h"
+#include "include/py_profile_stop.h"
 #include "include/soil_layers.h"
 #include "include/work_arrays.h"
-#include "soil_curves/profile_stops.h"
+#include "soil_curves/py_constants.h"
 
 namespace korvan {
 
@@ -14,15 +15,26 @@ namespace {
 constexpr double NOT_GIVEN = 1.0e-20;
 // CAVGIN takes CINTP's value this close below the layer's top point (a single-precision value).
 constexpr double AT_LAYER_TOP = static_cast<double>(1.0e-5f);
-// Unit weights of water of the unit systems (single-precision values).
-constexpr double SI_WATER = static_cast<double>(9.81f);
-constexpr double ENGLISH_WATER = static_cast<double>(0.036f);
 
 // The repeated-depth rules of the strength lookups.
 enum class Boundary {
     Deeper,  // the deeper layer's value when it is given
     Given,   // the value that is given, the mean when both are
 };
+
+// Notes the first depth beyond a profile; the generator ends the process on it.
+void note_end(ProfileEnd end, double z) {
+    ProfileStop& s = PROFILE_STOP;
+    if (s.END != ProfileEnd::None) return;
+    s.END = end;
+    s.Z = z;
+}
+
+// The last point's value of a column, which a lookup beyond the curve returns while the end of
+// the process is pending.
+double last_value(double StrengthPoint::*v) {
+    return STRENGTH_CURVE.POINT[STRENGTH_CURVE.NSTR].*v;
+}
 
 // Where the strength curve stands at z: the smallest i in 2..n with X(i) >= z, or 0 when there
 // is none.
@@ -55,7 +67,10 @@ double column_at(double StrengthPoint::*v, double z, int i, Boundary rule) {
 
 double friction_column(double StrengthPoint::*v, double z) {
     const int i = segment_at(z);
-    if (i == 0) stop_beyond_phi_curve(z);
+    if (i == 0) {
+        note_end(ProfileEnd::BeyondPhi, z);
+        return last_value(v);
+    }
     return column_at(v, z, i, Boundary::Given);
 }
 
@@ -63,7 +78,10 @@ double friction_column(double StrengthPoint::*v, double z) {
 
 double CINTP(const double& z) {
     const int i = segment_at(z);
-    if (i == 0) stop_beyond_strength_curve(z);
+    if (i == 0) {
+        note_end(ProfileEnd::BeyondStrength, z);
+        return last_value(&StrengthPoint::C);
+    }
     return column_at(&StrengthPoint::C, z, i, Boundary::Deeper);
 }
 
@@ -81,7 +99,7 @@ double E50INT(const double& z) {
 
 double strength_value(double StrengthPoint::*column, double z) {
     const int i = segment_at(z);
-    if (i == 0) return STRENGTH_CURVE.POINT[STRENGTH_CURVE.NSTR].*column;
+    if (i == 0) return last_value(column);
     return column_at(column, z, i, Boundary::Given);
 }
 
@@ -108,7 +126,7 @@ double GAMAVG(const double& z) {
         sum += 0.5 * (g.GAM[i - 1] + gz) * (z - g.X[i - 1]) / (z - z0);
         return sum;
     }
-    if (z > g.X[m]) stop_beyond_unit_weight_curve();
+    if (z > g.X[m]) note_end(ProfileEnd::BeyondUnitWeight, z);
     return sum;
 }
 
@@ -117,7 +135,7 @@ double SIGVZ(const double& z) {
     const double gamma_w = CONTROL.IUNITS == 2 ? SI_WATER : ENGLISH_WATER;
     double bottom_all = 0.0;
     for (int u = 1; u <= s.NLAYER; ++u) bottom_all = bottom_all + s.THICK[u];
-    if (z > bottom_all) stop_beyond_soil_layers(z);
+    if (z > bottom_all) note_end(ProfileEnd::BeyondSoilLayers, z);
 
     // The unit weights of the parts of the layers above z, then the water of the sand layers
     // among them that reach below the water table.
@@ -174,7 +192,8 @@ double CAVGIN(const double& z, const int& k) {
     if (z - t.X < AT_LAYER_TOP) return CINTP(z);
     if (!(b.X > z)) {
         if (z <= sc.POINT[sc.NSTR].X) return 0.0;
-        warn_beyond_strength_average(z);
+        PROFILE_STOP.AVERAGE_BEYOND = true;
+        PROFILE_STOP.AVERAGE_Z = z;
     }
     if (b.X - t.X < PY_GENERATION.DZMIN) return 0.0;
     const double cz = t.C + (b.C - t.C) * (z - t.X) / (b.X - t.X);

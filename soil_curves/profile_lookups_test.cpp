@@ -3,19 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <string>
 
-#include "engine/input/test_channel_files.h"
 #include "include/problem.h"
 #include "include/py_generation.h"
+#include "include/py_profile_stop.h"
 #include "include/soil_layers.h"
 #include "include/work_arrays.h"
 
 namespace korvan {
 namespace {
-
-using testing_files::ChannelFiles;
-using testing_files::Lines;
 
 // A strength curve of the given points (depth, C, PHI, E50, KPY).
 void strength(std::initializer_list<StrengthPoint> points) {
@@ -64,34 +60,25 @@ TEST(StrengthLookups, RepeatedDepthRules) {
     EXPECT_EQ(strength_value(&StrengthPoint::PHI, 100.0), 0.7);
 }
 
-// Beyond the strength curve CINTP writes its warning twice on the standard error stream and
-// stops with code 1; PHIINT and KPYINT write the PHI warning twice and stop plainly.
-TEST(StrengthLookupsDeathTest, BeyondTheCurveStops) {
-    const std::string strength_warning =
-        "\r\n                             \\*\\*\\*\\* WARNING \\*\\*\\*\\*\r\n"
-        "     THE VALUE OF X =  0\\.3D\\+03IS BEYOND THE EXTENT OF\r\n"
-        "     THE INPUT STRENGTH CURVE\r\n";
-    EXPECT_EXIT(
-        {
-            two_layers();
-            CINTP(260.0);
-        },
-        ::testing::ExitedWithCode(1), strength_warning + strength_warning);
-    const std::string phi_warning =
-        "\r\n                             \\*\\*\\*\\* WARNING \\*\\*\\*\\*\r\n"
-        "     THE VALUE OF X =  0\\.3D\\+03 IS BEYOND THE EXTENT OF\r\n"
-        "     THE INPUT PHI CURVE\r\n";
-    for (double (*lookup)(const double&) : {PHIINT, KPYINT}) {
-        EXPECT_EXIT(
-            {
-                two_layers();
-                lookup(260.0);
-            },
-            ::testing::ExitedWithCode(0), phi_warning + phi_warning);
-    }
-    // E50INT makes no test: the last point's value.
+// Beyond the strength curve the lookups note the end of the process (the first depth only) and
+// return the last point's value; E50INT makes no test.
+TEST(StrengthLookups, BeyondTheCurveNotesTheEnd) {
     two_layers();
+    PROFILE_STOP = ProfileStop{};
     EXPECT_EQ(E50INT(250.0), 0.02);
+    EXPECT_EQ(PROFILE_STOP.END, ProfileEnd::None);
+    EXPECT_EQ(CINTP(250.0), 50.0);
+    EXPECT_EQ(PROFILE_STOP.END, ProfileEnd::BeyondStrength);
+    EXPECT_EQ(PROFILE_STOP.Z, 250.0);
+    EXPECT_EQ(PHIINT(300.0), 0.0);
+    EXPECT_EQ(PROFILE_STOP.END, ProfileEnd::BeyondStrength);  // the first one stands
+    EXPECT_EQ(PROFILE_STOP.Z, 250.0);
+    for (double (*lookup)(const double&) : {PHIINT, KPYINT}) {
+        PROFILE_STOP = ProfileStop{};
+        lookup(260.0);
+        EXPECT_EQ(PROFILE_STOP.END, ProfileEnd::BeyondPhi);
+    }
+    PROFILE_STOP = ProfileStop{};
 }
 
 // Unit weights of 0.07 from 0 to 100 and 0.03 from 100 to 200.
@@ -119,13 +106,12 @@ TEST(UnitWeightAverage, TrapezoidalAverageFromTheSurface) {
     EXPECT_NEAR(GAMAVG(200.0), 0.05, 1e-15);  // the last point
 }
 
-TEST(UnitWeightAverageDeathTest, BeyondTheCurveStopsWithCodeFour) {
-    EXPECT_EXIT(
-        {
-            unit_weights();
-            GAMAVG(200.5);
-        },
-        ::testing::ExitedWithCode(4), "");
+TEST(UnitWeightAverage, BeyondTheCurveNotesTheEnd) {
+    unit_weights();
+    PROFILE_STOP = ProfileStop{};
+    GAMAVG(200.5);
+    EXPECT_EQ(PROFILE_STOP.END, ProfileEnd::BeyondUnitWeight);
+    PROFILE_STOP = ProfileStop{};
 }
 
 // Vertical effective stress from the soil layers, measured from the top of layer 1.
@@ -169,21 +155,15 @@ TEST_F(OverburdenStress, WaterOfTheSandLayersOnly) {
     EXPECT_NEAR(SIGVZ(80.0), 4.8, 1e-12);  // within the clay: no water
 }
 
-// The warning reaches the report before the stop; the child of the death test writes it to a
-// file that this process reads afterwards.
-TEST_F(OverburdenStress, BeyondTheLastLayerStopsWithAWarningInTheReport) {
+TEST_F(OverburdenStress, BeyondTheLastLayerNotesTheEnd) {
     layer(1, 1, 100.0, 0.06);
-    testing_files::ScratchFile report("", false);
-    EXPECT_EXIT(
-        {
-            open_output(CH_REPORT, report.path());
-            SIGVZ(120.0);
-        },
-        ::testing::ExitedWithCode(4), "");
-    EXPECT_EQ(testing_files::split_records(report.contents()),
-              (Lines{"", "                             **** WARNING ****",
-                     "     THE VALUE OF X = 0.12E+03IS BEYOND THE EXTENT OF",
-                     "     THE INPUT CURVE FOR UNIT WEIGHT"}));
+    PROFILE_STOP = ProfileStop{};
+    EXPECT_NEAR(SIGVZ(100.0), 6.0, 1e-12);
+    EXPECT_EQ(PROFILE_STOP.END, ProfileEnd::None);
+    SIGVZ(120.0);
+    EXPECT_EQ(PROFILE_STOP.END, ProfileEnd::BeyondSoilLayers);
+    EXPECT_EQ(PROFILE_STOP.Z, 120.0);
+    PROFILE_STOP = ProfileStop{};
 }
 
 class PressureLookup : public ::testing::Test {
@@ -233,15 +213,16 @@ TEST(StrengthAverage, MeanOfTheLayerFromItsTop) {
     EXPECT_EQ(CAVGIN(50.0, 1), 12.5);
 }
 
-TEST(StrengthAverage, BeyondTheCurveWarnsInTheReportAndGoesOn) {
+TEST(StrengthAverage, BeyondTheCurveNotesAWarningAndGoesOn) {
     two_layers();
     PY_GENERATION.DZMIN = 1.0e-6;
-    ChannelFiles files;
+    PROFILE_STOP = ProfileStop{};
     // On the layer's line extended C(300) = 30 + 20 x 200 / 100 = 70: (30 + 70) / 2.
     EXPECT_EQ(CAVGIN(300.0, 2), 50.0);
-    EXPECT_EQ(files.report(), (Lines{"", "                             **** WARNING ****",
-                                     "     THE VALUE OF X = 0.30E+03IS BEYOND THE EXTENT OF THE",
-                                     "     INPUT CURVE FOR STRENGTH"}));
+    EXPECT_TRUE(PROFILE_STOP.AVERAGE_BEYOND);
+    EXPECT_EQ(PROFILE_STOP.AVERAGE_Z, 300.0);
+    EXPECT_EQ(PROFILE_STOP.END, ProfileEnd::None);
+    PROFILE_STOP = ProfileStop{};
 }
 
 TEST(WidthLookup, IsTheWidthOfTheElement) {

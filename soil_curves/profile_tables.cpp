@@ -2,6 +2,7 @@
 
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
+#include "soil_curves/py_constants.h"
 
 namespace korvan {
 
@@ -10,8 +11,6 @@ namespace {
 // A layer reaches the generation limit unless the limit lies at least this far below its
 // bottom (a single-precision value).
 constexpr double LIMIT_MARGIN = static_cast<double>(1.0e-8f);
-// The degree conversion of the friction angles (a single-precision pi).
-constexpr double PI_OF_DEGREES = static_cast<double>(3.1416f);
 
 // The first input layer whose bottom lies below HFREE (0 when none does). The bottom of layer u
 // lies at the top of layer 1 plus the thicknesses of layers 1 to u.

@@ -1,17 +1,19 @@
 #include "soil_curves/pygen.h"
 
 #include "engine/input/text_records.h"
-#include "engine/unit_labels.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
 #include "include/py_generation.h"
 #include "include/py_profile.h"
+#include "include/py_profile_stop.h"
 #include "include/run_state.h"
 #include "include/soil_layers.h"
-#include "soil_curves/curve_report.h"
+#include "include/unit_labels.h"
 #include "soil_curves/profile_tables.h"
-#include "soil_curves/pysoil.h"
-#include "soil_curves/soil_data_report.h"
+#include "soil_curves/py_constants.h"
+#include "soil_curves/pygen_layers.h"
+#include "soil_curves/report/curve_report.h"
+#include "soil_curves/report/soil_data_report.h"
 
 namespace korvan {
 
@@ -22,10 +24,8 @@ namespace {
 constexpr double GENERATION_PI = static_cast<double>(3.14159f);
 constexpr double GENERATION_DZMIN = 1.0e-6;
 constexpr double GENERATION_YMIN = 1.0e-14;
-// Unit weight of water and the station offset d of the unit systems (single-precision values):
-// SI, and English for every other unit code.
-constexpr double SI_WATER = static_cast<double>(9.81f);
-constexpr double ENGLISH_WATER = static_cast<double>(0.036f);
+// The station offset d of the unit systems (single-precision values): SI, and English for every
+// other unit code.
 constexpr double SI_STATION_OFFSET = static_cast<double>(0.01f);
 constexpr double ENGLISH_STATION_OFFSET = static_cast<double>(0.1f);
 // Cyclic loading without a number of cycles takes this many.
@@ -48,6 +48,7 @@ StepEnd PYGEN() {
     const bool si = CONTROL.IUNITS == 2;
 
     open_output(CH_PYFILE, RUN_FILES.PY_CURVE_FILE.trimmed());
+    PROFILE_STOP = ProfileStop{};
     g.PY_PI = GENERATION_PI;
     g.DZMIN = GENERATION_DZMIN;
     g.YMIN = GENERATION_YMIN;

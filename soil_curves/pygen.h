@@ -2,7 +2,7 @@
 // user curves to PY_CURVE_FILE.
 #pragma once
 
-#include "engine/problem_steps.h"
+#include "include/step_end.h"
 
 namespace korvan {
 

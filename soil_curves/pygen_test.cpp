@@ -8,9 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/input/py_curve_file.h"
 #include "engine/input/test_channel_files.h"
-#include "engine/wall/station_model.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
 #include "include/py_generation.h"
@@ -39,7 +37,6 @@ class Pygen : public ::testing::Test {
         WALL.NINCR = 40;
         WALL.HINCR = 12.0;
         WALL.XEXC = 0.0;
-        derive_wall_constants(WALL);
         WALL.WALL_LENGTH = 480.0;
         SOIL_LAYERS = SoilLayers{};
         SoilLayers& s = SOIL_LAYERS;
@@ -135,7 +132,6 @@ TEST_F(Pygen, SoilDataSection) {
 
 // Two p-y layers and one user curve of 3 points: NTOT = 1 + 10, and the file holds the count,
 // the user curve's record and its 3 points, and 10 station blocks of 35 records: 355 records.
-// Read back, the user curve comes first and each station block is one curve of 33 points.
 TEST_F(Pygen, CurveFileOfUserAndGeneratedCurves) {
     CONTROL.NPY = 1;
     PyUserCurves& u = PY_USER_CURVES;
@@ -146,8 +142,6 @@ TEST_F(Pygen, CurveFileOfUserAndGeneratedCurves) {
     for (int j = 1; j <= 3; ++j) {
         u.YM[1][j] = ym[j];
         u.PM[1][j] = pm[j];
-        PY_CURVE_TABLE.Y[1][j] = ym[j];
-        PY_CURVE_TABLE.P[1][j] = pm[j];
     }
     ASSERT_EQ(run(), StepEnd::Go);
     const Lines file = curve_file();
@@ -160,26 +154,6 @@ TEST_F(Pygen, CurveFileOfUserAndGeneratedCurves) {
     EXPECT_EQ(file[6], "    1  0.000E+00  0.000E+00");
     // The last station of layer 2 lies 0.1 above its bottom, 480 - 0.1 below the top.
     EXPECT_EQ(file[5 + 9 * 35], list_record({480.0 - static_cast<double>(0.1f), 34}));
-
-    ::testing::internal::CaptureStderr();
-    ASSERT_EQ(read_py_curve_file(CurveFileUse::AfterUserCurves), StepEnd::Go);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), list_record({11}) + "\r\n");
-    EXPECT_EQ(RUN_STATE.NCURVES, 11);
-    const PyCurveTable& t = PY_CURVE_TABLE;
-    EXPECT_EQ(t.NPT[1], 3);
-    EXPECT_EQ(t.FROM[1], 9);
-    EXPECT_EQ(t.P[1][1], 600.0);  // 50 times the increment
-    EXPECT_EQ(t.NPT[2], 33);
-    EXPECT_EQ(t.FROM[2], 14);   // 120.1 / 12: station 10
-    EXPECT_EQ(t.FROM[11], 44);  // 479.9 / 12: station 40
-    // Backfill side first, deflections negated; its first point (0, 0) in the middle.
-    EXPECT_LT(t.Y[2][1], 0.0);
-    EXPECT_EQ(t.Y[2][17], 0.0);
-    EXPECT_GT(t.Y[2][18], 0.0);
-    // Both sides' deflections alike (one y50); the backfill side, 120 deeper, resists more.
-    EXPECT_EQ(t.Y[2][1], -t.Y[2][33]);
-    EXPECT_GT(t.P[2][1], -t.P[2][33]);
-    EXPECT_GT(-t.P[2][33], 0.0);
 }
 
 // No layer reaches below the free height: no layer, both distributions of no points, the file
@@ -302,6 +276,18 @@ TEST_F(Pygen, LayersBeyondTheRoomOfTheTables) {
     s.NLAYER = 10;
     ASSERT_EQ(run(), StepEnd::Go);
     EXPECT_EQ(files->report()[9], "         * LAYER(S) OF SOIL");
+}
+
+// A wall of no width for soil resistance gets no curves: the generation ends after the soil data.
+TEST_F(Pygen, WidthForSoilResistanceNotAboveZeroEndsTheRun) {
+    SOIL_LAYERS.WP = 0.0;
+    EXPECT_EQ(run(), StepEnd::EndAnalysis);
+    const Lines rep = files->report();
+    EXPECT_EQ(Lines(rep.end() - 3, rep.end()),
+              (Lines{"", "",
+                     "     ERROR STOP -- WIDTH OF WALL FOR SOIL RESISTANCE  0.000E+00 IS NOT ABOVE "
+                     "0"}));
+    EXPECT_EQ(curve_file(), (Lines{list_record({10})}));
 }
 
 // A layer whose model is not built ends the generation after the layers above it, naming the

@@ -2,7 +2,6 @@
 
 #include "include/py_generation.h"
 #include "include/py_profile.h"
-#include "soil_curves/model_stops.h"
 #include "soil_curves/multipliers.h"
 #include "soil_curves/profile_lookups.h"
 
@@ -35,10 +34,14 @@ StationCurve ROCKPY(const StationPlace& at, LayerWork& work) {
     }
     const double b = v.b;
     const double su = v.c;
-    if (zero_rock_strength(su)) stop_on_refused_value(RefusedValue::RockStrength);
+    StationCurve out;
+    if (!(su > 0.0)) {
+        // yB divides by 100 su.
+        out.refusal = {"ROCK STRENGTH SU", su, "MUST BE ABOVE", 0.0};
+        return out;
+    }
     // The depth below the side's ground surface.
     const double z = at.D - PY_LAYERS.PY_LAYER_TOP[1];
-    StationCurve out;
     out.values = v;
     out.values.depth = z;
 

@@ -12,10 +12,7 @@ namespace korvan {
 // The curve of one station and side (see soil_model.h): 17 points from y = 0 in equal steps of
 // yB / 15. On the excavation side it takes the strength and mean unit weight at the station and
 // stores them in STATION_SOIL; at the layer's first station it sets the layer's resistance sum to
-// 0, which stays 0. A strength of 0 ends the process with its warning.
+// 0, which stays 0. A strength that is not above 0 gives no curve: the curve is refused.
 StationCurve ROCKPY(const StationPlace& at, LayerWork& work);
-
-// The station heading, which names the side itself: depth, width and su.
-void write_rock_heading(int ch, const StationValues& v, CurveSide side);
 
 }  // namespace korvan

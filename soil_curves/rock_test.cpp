@@ -2,24 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "engine/input/test_channel_files.h"
-#include "engine/unit_labels.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
-#include "soil_curves/curve_frame.h"
 #include "soil_curves/profile_tables.h"
-#include "soil_curves/soil_models.h"
+#include "soil_curves/station_place.h"
 
 namespace korvan {
 namespace {
-
-using testing_files::ChannelFiles;
-using testing_files::Lines;
 
 // Rock of strength C = 2000 psi (su = 1000) and gamma' = 0.09 lb/in^3 from the top of the wall
 // to 800 in, English units, nothing retained, under a shaft of width 36 at a spacing of 4
@@ -110,54 +102,17 @@ TEST_F(Rock, PMultiplierOnTheStraightPartsOnly) {
     EXPECT_NEAR(c.p[17], 97.2, 1e-9);
 }
 
-// A strength of 0 would leave yB undefined: the process ends with the warning on the standard
-// error stream and a plain stop, at the layer's first station too.
-TEST_F(Rock, ZeroStrengthEndsTheRun) {
+// A strength of 0 would leave yB undefined: the curve is refused, at the layer's first station
+// too, naming su.
+TEST_F(Rock, ZeroStrengthGivesNoCurve) {
     SOIL_LAYERS.TOP[1].C = SOIL_LAYERS.BOTTOM[1].C = 0.0;
     ASSERT_TRUE(build_profile_tables(1000.0, 0.035999998450279236, 0.1));
-    EXPECT_EXIT(curve(60.0, CurveSide::Excavation, true), ::testing::ExitedWithCode(0),
-                "\r\n       --------------------WARNING----------------------\r\n"
-                "       THE COHESIVE STRENGTH IS 0 FOR ROCK ACCORING TO THE INPUT\r\n"
-                "       DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.\r\n");
-}
-
-// The report through the common frame: no side line, the side named in the heading, the depth
-// in inches, rows in D form, no multiplier line; y' takes the y-multiplier (2 from a table that
-// also halves p) while the raw steps stay yB / 15.
-TEST_F(Rock, StationInTheReport) {
-    SETUNITS(1);
-    WALL.XEXC = 120.0;
-    PmultTable& t = PMULT_TABLE;
-    t.NPMULT_LOOKUP = 2;
-    t.PMX[1] = 0.0;
-    t.PMX[2] = 1000.0;
-    t.PMF[1] = t.PMF[2] = 0.5;
-    t.YMF[1] = t.YMF[2] = 2.0;
-    PY_LAYERS.PY_LAYER_LAST[1] = 1;
-    PY_STATIONS.Z[1] = 60.0;
-    ChannelFiles files({CH_REPORT, CH_PYFILE});
-    write_layer_curves(1, soil_model_row(ROCK));
-    const Lines rep = files.report();
-    const std::string b21(21, ' ');
-    const Lines excavation = {
-        "",
-        "",
-        "                 DEPTH-EXCAVATION SIDE     DIAM        C",
-        "                              IN            IN     LBS/IN**2",
-        "                             60.00         36.000   1.0E+03",
-        "                                      Y                   P",
-        "                                      IN               LBS/IN",
-        b21 + "           0.000D+00           0.000D+00",
-        b21 + "           0.115D-01           0.576D+04",  // 2 x 0.00576, 0.5 x 11520
-    };
-    ASSERT_EQ(rep.size(), 2u * 24u);
-    EXPECT_EQ(Lines(rep.begin(), rep.begin() + 9), excavation);
-    EXPECT_EQ(rep[23], b21 + "           0.184D+00           0.972D+02");  // 2 x 0.09216, 97.2
-    EXPECT_EQ(rep[26], "                 DEPTH-BACKFILL SIDE       DIAM        C");
-    EXPECT_EQ(rep[28], "                            180.00         36.000   1.0E+03");
-    const Lines file = files.records(CH_PYFILE);
-    ASSERT_EQ(file.size(), 35u);
-    EXPECT_EQ(file[2], "    2  5.760E+03 1.152E-02");  // no blank between the fields
+    const CurveRefusal r = curve(60.0, CurveSide::Excavation, true).refusal;
+    ASSERT_NE(r.quantity, nullptr);
+    EXPECT_STREQ(r.quantity, "ROCK STRENGTH SU");
+    EXPECT_EQ(r.value, 0.0);
+    EXPECT_STREQ(r.need, "MUST BE ABOVE");
+    EXPECT_EQ(r.bound, 0.0);
 }
 
 }  // namespace

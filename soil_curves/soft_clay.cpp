@@ -9,15 +9,13 @@
 #include "soil_curves/equivalent_depth.h"
 #include "soil_curves/pressure_offset.h"
 #include "soil_curves/profile_lookups.h"
+#include "soil_curves/py_constants.h"
 
 namespace korvan {
 
 namespace {
 
 // Single-precision constants of the model, widened.
-constexpr double DEGREES_PER_RADIAN = static_cast<double>(57.2958f);
-constexpr double CONTINUOUS_RATIO = static_cast<double>(1.1f);
-constexpr double CYCLIC_SHARE = static_cast<double>(0.72f);
 constexpr double CUBE_ROOT = static_cast<double>(1.0f / 3.0f);
 constexpr double TWO_THIRDS = static_cast<double>(0.6666667f);
 constexpr double SINGLE_YMIN = static_cast<double>(1.0e-14f);
@@ -100,22 +98,23 @@ double resistance(const CurveShape& k, double y) {
     const double cube_root = 0.5 * k.pu * std::pow(y / k.y50, CUBE_ROOT);
     if (y <= 3.0 * k.y50) return cube_root;
     if (SOIL_LAYERS.ISTATIC == 1) return y <= 8.0 * k.y50 ? cube_root : k.pu;
-    const double residual = CYCLIC_SHARE * k.pu;
+    const double residual = SOFT_CLAY_CYCLIC_SHARE * k.pu;
     if (k.z >= k.zr) return residual;
-    return residual +
-           (y - 3.0 * k.y50) * (CYCLIC_SHARE * k.pu * k.z / k.zr - residual) / (12.0 * k.y50);
+    return residual + (y - 3.0 * k.y50) * (SOFT_CLAY_CYCLIC_SHARE * k.pu * k.z / k.zr - residual) /
+                          (12.0 * k.y50);
 }
 
 }  // namespace
+
+void enter_soft_clay(int /*k*/) {
+    PY_GENERATION.YMIN = SINGLE_YMIN;
+}
 
 StationCurve SOFTCL(const StationPlace& at, LayerWork& work) {
     PyGeneration& g = PY_GENERATION;
     EquivalentDepths& e = EQUIVALENT_DEPTHS;
     const bool excavation = at.side == CurveSide::Excavation;
-    if (at.first && excavation) {
-        g.YMIN = SINGLE_YMIN;
-        e.PU_INTEGRAL[at.k] = 0.0;
-    }
+    if (at.first && excavation) e.PU_INTEGRAL[at.k] = 0.0;
     if (excavation) take_soil_values(at, work.soil);
     StationCurve out;
     StationValues& v = out.values;
@@ -162,8 +161,8 @@ StationCurve SOFTCL(const StationPlace& at, LayerWork& work) {
                 e.PU_INTEGRAL[at.k] += pu * dz;
                 break;
             case 0:
-                e.PU_INTEGRAL[at.k] +=
-                    z >= zr ? CYCLIC_SHARE * pu * dz : CYCLIC_SHARE * pu * (z / zr) * dz;
+                e.PU_INTEGRAL[at.k] += z >= zr ? SOFT_CLAY_CYCLIC_SHARE * pu * dz
+                                               : SOFT_CLAY_CYCLIC_SHARE * pu * (z / zr) * dz;
                 break;
             default:  // no resistance for the layers below
                 break;
@@ -171,9 +170,9 @@ StationCurve SOFTCL(const StationPlace& at, LayerWork& work) {
     }
 
     const CurveShape shape{pu, y50, z, zr, ki};
-    const double y_last = 8.0 * y50;
+    const double y_scale = 8.0 * y50;  // the deflections are fractions of 8 y50
     for (int j = 1; j <= CURVE_POINTS; ++j) {
-        out.y[j] = y_last * DEFLECTION_FACTORS[j];
+        out.y[j] = y_scale * DEFLECTION_FACTORS[j];
         out.p[j] = resistance(shape, out.y[j]);
     }
     return out;

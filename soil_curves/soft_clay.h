@@ -8,16 +8,16 @@
 
 namespace korvan {
 
+// On entry to a layer: the small deflection YMIN of the cube-root curve, 1.0E-14 as a
+// single-precision value.
+void enter_soft_clay(int k);
+
 // The curve of one station and side (see soil_model.h). At the layer's first station it resets
-// the layer's resistance sum and the small deflection YMIN, and in a layer below the first it
+// the layer's resistance sum, and in a layer below the first it
 // asks EQDEPTH for the layer's equivalent depth; on the excavation side it takes the soil values
 // (strength, mean unit weight and E50, with E50's default by strength) and stores them in
 // STATION_SOIL; on the excavation side of every later station it adds its resistance to the
 // layer's sum.
 StationCurve SOFTCL(const StationPlace& at, LayerWork& work);
-
-// The station heading: depth below the side's ground surface, width, strength, mean unit weight
-// and E50.
-void write_soft_clay_heading(int ch, const StationValues& v, CurveSide side);
 
 }  // namespace korvan

@@ -8,9 +8,9 @@
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
-#include "soil_curves/curve_frame.h"
 #include "soil_curves/equivalent_depth.h"
 #include "soil_curves/profile_tables.h"
+#include "soil_curves/station_place.h"
 
 namespace korvan {
 namespace {

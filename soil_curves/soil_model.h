@@ -4,14 +4,14 @@
 // deflections y_1..y_17 (ascending) with their resistances p_1..p_17 per unit length, the
 // earth-pressure offset A, and the station values that its report heading prints. It reads the
 // layer's soil values through the profile lookups (profile_lookups.h) and the shared values of
-// the generation (include/py_generation.h); it writes no file. The frame (curve_frame.h) calls
+// the generation (include/py_generation.h); it writes no file. The frame (pygen_frame.h) calls
 // it for each station of the layer from the first to the last, the excavation side first and
 // then the backfill side, and writes the report rows and the curve-file records from what it
 // returns, with the p- and y-multipliers applied and the offset subtracted on the excavation
 // side and added on the backfill side.
 //
 // Adding a model: a function of type SoilModel, a heading writer of type StationHeading, and
-// their row in the dispatch table (soil_models.cpp).
+// their row in the dispatch table (pygen_models.cpp).
 #pragma once
 
 namespace korvan {
@@ -57,6 +57,17 @@ struct StationValues {
     bool continuous = false;  // the heading of a continuous wall
 };
 
+// Soil values of a station for which a model can give no curve, because one of its formulas
+// would divide by zero or take the root of a negative number: the frame ends the run with a
+// message that names the layer, the station and "quantity = value need bound". There is no
+// refusal while quantity is null.
+struct CurveRefusal {
+    const char* quantity = nullptr;
+    double value = 0.0;
+    const char* need = "";
+    double bound = 0.0;
+};
+
 // What a model gives back for one station and side.
 struct StationCurve {
     double y[CURVE_POINTS + 1] = {};  // 1-based
@@ -64,6 +75,7 @@ struct StationCurve {
     double offset = 0.0;   // A, the earth-pressure offset (0 for the rock models)
     double modulus = 0.0;  // the initial modulus that the small-deflection warning names
     StationValues values;
+    CurveRefusal refusal;  // set when the curve cannot be formed; the points are then not used
 };
 
 // What a model keeps from one call to the next within one layer. The frame clears it before the
@@ -76,6 +88,10 @@ struct LayerWork {
 };
 
 using SoilModel = StationCurve (*)(const StationPlace& at, LayerWork& work);
+
+// What a model sets in shared storage on entry to layer k, before its stations (also for a layer
+// whose last station precedes its first, which gets no curve).
+using LayerEntry = void (*)(int k);
 
 // Writes the model's heading of one station and side to the report: the column titles, the
 // units, the station values and the Y and P column titles (after the frame's side line).

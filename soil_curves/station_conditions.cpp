@@ -5,15 +5,13 @@
 #include "include/py_generation.h"
 #include "include/soil_layers.h"
 #include "soil_curves/profile_lookups.h"
+#include "soil_curves/py_constants.h"
 
 namespace korvan {
 
 namespace {
 
-// Single-precision constants, widened: the spacing ratio below which the wall is continuous,
-// degrees per radian, and the smallest slope that counts.
-constexpr double CONTINUOUS_RATIO = static_cast<double>(1.1f);
-constexpr double DEGREES_PER_RADIAN = static_cast<double>(57.2958f);
+// The smallest slope of the excavation ground, in radians, that reduces the resistance.
 constexpr double LEVEL_GROUND = 1.0e-20;
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
 #include "soil_curves/equivalent_depth.h"
-#include "soil_curves/model_stops.h"
 #include "soil_curves/pressure_offset.h"
 #include "soil_curves/profile_lookups.h"
 #include "soil_curves/station_conditions.h"
@@ -46,6 +45,12 @@ constexpr double DEFLECTION_FACTORS[16] = {
     0.5,
     1.0,
 };
+
+// The number of cycles below which the last deflection, 1.25 y50 (16 + 9.6 log10 N), falls short
+// of 16 y50: 10^(-1/3).
+double fewest_cycles() {
+    return std::pow(10.0, (REACH / TAIL - REACH) / CYCLIC_TAIL);
+}
 
 // The soil values of a station, taken on the excavation side at the station depth.
 void take_soil_values(const StationPlace& at, StationValues& v) {
@@ -109,7 +114,11 @@ StationCurve STCLAY(const StationPlace& at, LayerWork& work) {
     const double cycles = std::log10(s.NCYC);
     const double yc = TAIL * y50 * (REACH + CYCLIC_TAIL * cycles);
     const double y_reach = REACH * y50;
-    if (!(yc > y_reach)) stop_on_refused_value(RefusedValue::LoadCycles);
+    if (!(yc > y_reach)) {
+        // Too few cycles put the last points short of 16 y50, or leave them undefined.
+        out.refusal = {"NUMBER OF LOAD CYCLES", s.NCYC, "MUST BE ABOVE", fewest_cycles()};
+        return out;
+    }
 
     const double y50_cyclic = y50 * (1.0 + CYCLIC_STRETCH * cycles);
     for (int j = 1; j <= 15; ++j) out.y[j] = y_reach * DEFLECTION_FACTORS[j];

@@ -16,11 +16,7 @@ namespace korvan {
 // strength), stores them in STATION_SOIL and adds the trapezoid of its resistance and the
 // previous station's to the layer's sum. Static loading sets the shared number of load cycles
 // to 1. A number of cycles that would put the last deflection short of 16 y50 (or leave it
-// undefined) ends the process with its warning.
+// undefined) gives no curve: the curve is refused.
 StationCurve STCLAY(const StationPlace& at, LayerWork& work);
-
-// The station heading: depth below the side's ground surface, width, strength, average
-// strength, mean unit weight and E50.
-void write_stiff_clay_heading(int ch, const StationValues& v, CurveSide side);
 
 }  // namespace korvan

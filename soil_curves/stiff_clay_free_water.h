@@ -23,8 +23,4 @@ StationCurve STCLFW(const StationPlace& at, LayerWork& work);
 double ASTAFW(const double& depth);
 double ACYCFW(const double& depth);
 
-// The station heading: depth below the side's ground surface, width, strength, average
-// strength, mean unit weight, E50 and subgrade modulus.
-void write_stiff_clay_free_water_heading(int ch, const StationValues& v, CurveSide side);
-
 }  // namespace korvan

@@ -3,24 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
-#include "engine/input/test_channel_files.h"
-#include "engine/unit_labels.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
-#include "soil_curves/curve_frame.h"
 #include "soil_curves/profile_tables.h"
-#include "soil_curves/soil_models.h"
+#include "soil_curves/station_place.h"
 
 namespace korvan {
 namespace {
-
-using testing_files::ChannelFiles;
-using testing_files::Lines;
 
 // Stiff clay below free water of c = 10 psi, gamma' = 0.03 lb/in^3, E50 = 0.005 and
 // kpy = 1000 lb/in^3 in two input layers from the top of the wall (0 to 400 and 400 to 800 in),
@@ -248,42 +241,6 @@ TEST_F(StiffClayFreeWater, ContinuousWall) {
     const double a_s = 0.46 + 0.09 * 0.25;
     EXPECT_NEAR(c.y[3], a_s * 0.06, 1e-8);
     EXPECT_NEAR(c.p[3], 0.5 * 501.6 * std::sqrt(a_s), 1e-4);
-}
-
-// The report of one station through the common frame: the side line, the heading with the
-// depth in feet and the modulus, three-decimal rows, the multiplier line.
-TEST_F(StiffClayFreeWater, StationInTheReport) {
-    SETUNITS(1);
-    PY_LAYERS.PY_LAYER_LAST[1] = 1;
-    PY_STATIONS.Z[1] = 30.0;
-    ChannelFiles files({CH_REPORT, CH_PYFILE});
-    write_layer_curves(1, soil_model_row(STIFF_CLAY_FREE_WATER));
-    const Lines rep = files.report();
-    const std::string b21(21, ' ');
-    const Lines head = {
-        "",
-        "",
-        "         AT THE EXCAVATION SIDE",
-        "",
-        "",
-        "         DEPTH BELOW GS      DIAM        C         CAVG    GAMMA AVG      E50         KPY",
-        "               FT             IN     LBS/IN**2  LBS/IN**2  LBS/IN**3              "
-        "LBS/IN**3",
-        "               2.50         12.000   1.00E+01   1.00E+01   3.00E-02  5.0000E-03 "
-        "1.00000E+03",
-        "",
-        "                                      Y                   P",
-        "                                      IN               LBS/IN",
-        b21 + "               0.000               0.000",
-    };
-    ASSERT_EQ(rep.size(), 60u);  // both sides
-    EXPECT_EQ(Lines(rep.begin(), rep.begin() + 12), head);
-    EXPECT_EQ(rep[13], b21 + "               0.034             415.165");  // point 3 at u
-    EXPECT_EQ(rep[27], b21 + "               5.130              94.761");  // point 17
-    EXPECT_EQ(rep[29], "                      P-Multiplier =  1.000E+00 Y-Multiplier =  1.000E+00");
-    const Lines file = files.records(CH_PYFILE);
-    ASSERT_EQ(file.size(), 35u);
-    EXPECT_EQ(file[3], "    3  4.152E+02  3.420E-02");
 }
 
 }  // namespace

@@ -3,25 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
-#include <string>
 
-#include "engine/input/test_channel_files.h"
-#include "engine/unit_labels.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
-#include "soil_curves/curve_frame.h"
 #include "soil_curves/profile_tables.h"
-#include "soil_curves/soil_models.h"
+#include "soil_curves/station_place.h"
 
 namespace korvan {
 namespace {
-
-using testing_files::ChannelFiles;
-using testing_files::Lines;
 
 // Stiff clay of c = 10 psi, gamma' = 0.03 lb/in^3 and E50 = 0.005 in two input layers from the
 // top of the wall (0 to 400 and 400 to 800 in), English units, nothing retained (free height 0).
@@ -139,20 +131,23 @@ TEST_F(StiffClay, OtherLoadingCodeTakesTheStaticFormulaOnCyclicDeflections) {
     EXPECT_NEAR(c.p[14], 573.1550, 1e-3);
 }
 
-// With that code and no number of cycles (log10 0) the curve would have no last points: the
-// process ends with the warning on the standard error stream and a plain stop.
-TEST_F(StiffClay, NoNumberOfCyclesForTheTailEndsTheRun) {
+// With that code and no number of cycles (log10 0) the curve would have no last points, and a
+// third of a cycle puts 1.25 x 16 (1 + 0.6 log10 N) y50 short of 16 y50: the curve is refused,
+// naming the number of cycles and the fewest it needs, 10^(-1/3).
+TEST_F(StiffClay, TooFewCyclesForTheTailGiveNoCurve) {
     SOIL_LAYERS.ISTATIC = 2;
-    SOIL_LAYERS.NCYC = 0.0;
-    EXPECT_EXIT(curve(60.0, CurveSide::Excavation), ::testing::ExitedWithCode(0),
-                "\r\n       --------------------WARNING----------------------\r\n"
-                "       THE NUMBER OF LOAD CYCLES IS TOO SMALL FOR STIFF CLAY ACCORDING TO "
-                "THE INPUT\r\n"
-                "       DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.\r\n");
-    // A third of a cycle puts 1.25 x 16 (1 + 0.6 log10 N) y50 short of 16 y50.
-    SOIL_LAYERS.NCYC = 0.3;
-    EXPECT_EXIT(curve(60.0, CurveSide::Excavation), ::testing::ExitedWithCode(0),
-                "TOO SMALL FOR STIFF CLAY");
+    for (double n : {0.0, 0.3}) {
+        SCOPED_TRACE(n);
+        SOIL_LAYERS.NCYC = n;
+        const CurveRefusal r = curve(60.0, CurveSide::Excavation).refusal;
+        ASSERT_NE(r.quantity, nullptr);
+        EXPECT_STREQ(r.quantity, "NUMBER OF LOAD CYCLES");
+        EXPECT_EQ(r.value, n);
+        EXPECT_STREQ(r.need, "MUST BE ABOVE");
+        EXPECT_NEAR(r.bound, 0.4641589, 1e-6);
+    }
+    SOIL_LAYERS.NCYC = 0.5;  // 1 + 0.6 log10 0.5 = 0.8194 > 0.8: the tail lies beyond 16 y50
+    EXPECT_EQ(curve(60.0, CurveSide::Excavation).refusal.quantity, nullptr);
 }
 
 // Deep enough the flow-around resistance governs: at z = 200 pw = 1432 > 9 c b = 1080.
@@ -255,41 +250,6 @@ TEST_F(StiffClay, DefaultE50ByStrength) {
         build();
         EXPECT_EQ(curve(60.0, CurveSide::Excavation).values.e50, static_cast<double>(k.e50));
     }
-}
-
-// The report of one station through the common frame: the side line, the heading with the
-// depth in feet, five-decimal rows of y' and p', the multiplier line.
-TEST_F(StiffClay, StationInTheReport) {
-    SETUNITS(1);
-    PY_LAYERS.PY_LAYER_LAST[1] = 1;
-    PY_STATIONS.Z[1] = 60.0;
-    ChannelFiles files({CH_REPORT, CH_PYFILE});
-    write_layer_curves(1, soil_model_row(STIFF_CLAY_NO_FREE_WATER));
-    const Lines rep = files.report();
-    const std::string b21(21, ' ');
-    const Lines head = {
-        "",
-        "",
-        "         AT THE EXCAVATION SIDE",
-        "",
-        "",
-        "          DEPTH BELOW GS     DIAM        C       CAVG    GAMMA AVG     E50",
-        "                FT            IN     LBS/IN**2 LBS/IN**2 LBS/IN**3",
-        "                5.00         12.000  1.00E+01  1.00E+01  3.00E-02  5.0000E-03",
-        "",
-        "                                      Y                   P",
-        "                                      IN               LBS/IN",
-        b21 + "             0.00000             0.00000",
-    };
-    ASSERT_EQ(rep.size(), 60u);  // both sides
-    EXPECT_EQ(Lines(rep.begin(), rep.begin() + 12), head);
-    EXPECT_EQ(rep[25], b21 + "             2.40000           681.60000");  // point 15
-    EXPECT_EQ(rep[27], b21 + "             3.00000           681.60000");  // point 17
-    EXPECT_EQ(rep[28], "");
-    EXPECT_EQ(rep[29], "                      P-Multiplier =  1.000E+00 Y-Multiplier =  1.000E+00");
-    const Lines file = files.records(CH_PYFILE);
-    ASSERT_EQ(file.size(), 35u);
-    EXPECT_EQ(file[17], "   17  6.816E+02  3.000E+00");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "include/py_generation.h"
 #include "include/py_profile.h"
+#include "include/py_profile_stop.h"
 #include "include/soil_layers.h"
-#include "soil_curves/model_stops.h"
 #include "soil_curves/profile_lookups.h"
 #include "soil_curves/station_conditions.h"
 
@@ -24,6 +24,9 @@ constexpr double TOP_MODULUS = 100.0;
 constexpr double MODULUS_RISE = 400.0;
 constexpr double DEEP_MODULUS = 500.0;
 constexpr double DEEP_WIDTHS = 3.0;
+
+// A strength below this counts as none (a single-precision value).
+constexpr double NO_STRENGTH = static_cast<double>(1.0e-10f);
 
 // The deflections as fractions of yrm.
 constexpr double DEFLECTION_FACTORS[CURVE_POINTS + 1] = {
@@ -87,25 +90,37 @@ void take_rock_values(const StationPlace& at, StationValues& v) {
 
 }  // namespace
 
+void enter_weak_rock(int /*k*/) {
+    if (SOIL_LAYERS.NCYC == 0.0) SOIL_LAYERS.NCYC = 1.0;
+}
+
 StationCurve WKROCK(const StationPlace& at, LayerWork& work) {
     const bool excavation = at.side == CurveSide::Excavation;
     StationValues& v = work.soil;
-    if (at.first && excavation) {
-        if (SOIL_LAYERS.NCYC == 0.0) SOIL_LAYERS.NCYC = 1.0;
-        EQUIVALENT_DEPTHS.PU_INTEGRAL[at.k] = 0.0;
-    }
+    if (at.first && excavation) EQUIVALENT_DEPTHS.PU_INTEGRAL[at.k] = 0.0;
     if (excavation) take_rock_values(at, v);
     const double b = v.b;
     const double qu = v.c;
     const double krm = v.e50;
     const double er = v.kpy;
-    if (!at.first && zero_rock_strength(qu)) stop_on_refused_value(RefusedValue::RockStrength);
-    if (!(krm > 0.0)) stop_on_refused_value(RefusedValue::StrainFactor);
-    if (!(er > 0.0)) stop_on_refused_value(RefusedValue::RockModulus);
+    StationCurve out;
+    if (!at.first && qu < NO_STRENGTH) {
+        ProfileStop& stop = PROFILE_STOP;
+        if (stop.END == ProfileEnd::None) stop.END = ProfileEnd::RockWithoutStrength;
+        return out;
+    }
+    // yrm = krm b and Kir (a multiple of Er) divide the curve.
+    if (!(krm > 0.0)) {
+        out.refusal = {"STRAIN FACTOR KRM", krm, "MUST BE ABOVE", 0.0};
+        return out;
+    }
+    if (!(er > 0.0)) {
+        out.refusal = {"ROCK MASS MODULUS", er, "MUST BE ABOVE", 0.0};
+        return out;
+    }
     const double alpha = 1.0 - RQD_LOSS * v.rqd;
     if (excavation) v.ca = mean_strength(at, qu);
     const double q = v.ca;
-    StationCurve out;
     out.values = v;
     out.values.depth = at.D;
 

@@ -10,18 +10,20 @@
 
 namespace korvan {
 
+// On entry to a layer: a number of load cycles of exactly 0 becomes 1 in the soil block, for the
+// models and problems that follow.
+void enter_weak_rock(int k);
+
 // The curve of one station and side (see soil_model.h): 17 points from 0.0005 yrm to 12 yrm,
-// none at y = 0. At the layer's first station it sets a number of load cycles of exactly 0 to 1
-// in the soil block and the layer's resistance sum to 0, which stays 0. On the excavation side
+// none at y = 0. At the layer's first station it sets the layer's resistance sum to 0, which
+// stays 0. On the excavation side
 // it takes the strength, mean unit weight, RQD and krm at the station and the rock mass modulus
 // of the layer, stores them in STATION_SOIL, and forms the mean strength q of the layer from its
 // top down to the station. xr counts from the top of the uppermost of the rock layers directly
-// above. Ends the process with its warning when the strength is 0 at any station but the
-// layer's first, or when krm or the modulus is 0; for a continuous wall the backfill depth must
-// lie within the soil layers (SIGVZ's stop 4).
+// above. A strength below 1.0E-10 at any station but the layer's first ends the process
+// (PROFILE_STOP: its warning and a plain stop once the model has returned); krm or a modulus that
+// is not above 0 gives no curve (the curve is refused); for a continuous wall the backfill depth
+// must lie within the soil layers (SIGVZ's stop 4).
 StationCurve WKROCK(const StationPlace& at, LayerWork& work);
-
-// The station heading: depth, width, strength, modulus, mean unit weight, krm and RQD.
-void write_weak_rock_heading(int ch, const StationValues& v, CurveSide side);
 
 }  // namespace korvan

@@ -2,24 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "engine/input/test_channel_files.h"
-#include "engine/unit_labels.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
 #include "include/py_generation.h"
 #include "include/py_profile.h"
+#include "include/py_profile_stop.h"
 #include "include/soil_layers.h"
-#include "soil_curves/curve_frame.h"
 #include "soil_curves/profile_tables.h"
-#include "soil_curves/soil_models.h"
+#include "soil_curves/station_place.h"
 
 namespace korvan {
 namespace {
-
-using testing_files::ChannelFiles;
-using testing_files::Lines;
 
 // Weak rock of qu = 1000 psi, krm = 0.0005, Er = 50000 psi, RQD = 30 % and gamma' = 0.08
 // lb/in^3 from the top of the wall to 800 in, English units, nothing retained, under a shaft
@@ -178,87 +171,68 @@ TEST_F(WeakRock, DepthIntoTheRockAcrossAdjoiningRockLayers) {
     }
 }
 
-// A number of load cycles of exactly 0 becomes 1 for the models that follow; any other stays.
+// On entry to a layer a number of load cycles of exactly 0 becomes 1 for the models that
+// follow; any other stays.
 TEST_F(WeakRock, NoNumberOfCyclesBecomesOne) {
-    curve(200.0, CurveSide::Excavation, true);
+    enter_weak_rock(1);
     EXPECT_EQ(SOIL_LAYERS.NCYC, 1.0);
     SOIL_LAYERS.NCYC = 0.5;
-    curve(200.0, CurveSide::Excavation, true);
+    enter_weak_rock(1);
     EXPECT_EQ(SOIL_LAYERS.NCYC, 0.5);
 }
 
 // A strength of 0 at the layer's first station gives a curve of no resistance; at any later
-// station it ends the run with the warning on the standard error stream and a plain stop.
+// station, on either side, it ends the process once the model has returned (the generator
+// writes the warning and makes a plain stop).
 TEST_F(WeakRock, ZeroStrengthAfterTheFirstStationEndsTheRun) {
     SOIL_LAYERS.TOP[1].C = SOIL_LAYERS.BOTTOM[1].C = 0.0;
     build();
+    PROFILE_STOP = ProfileStop{};
     const StationCurve first = curve(200.0, CurveSide::Excavation, true);
     for (int j = 1; j <= CURVE_POINTS; ++j) EXPECT_EQ(first.p[j], 0.0) << j;
     curve(200.0, CurveSide::Backfill, true);
-    EXPECT_EXIT(curve(300.0, CurveSide::Excavation), ::testing::ExitedWithCode(0),
-                "\r\n       --------------------WARNING----------------------\r\n"
-                "       THE COHESIVE STRENGTH IS 0 FOR ROCK ACCORING TO THE INPUT\r\n"
-                "       DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.\r\n");
+    EXPECT_EQ(PROFILE_STOP.END, ProfileEnd::None);
+    curve(300.0, CurveSide::Excavation);
+    EXPECT_EQ(PROFILE_STOP.END, ProfileEnd::RockWithoutStrength);
+    PROFILE_STOP = ProfileStop{};
+    curve(300.0, CurveSide::Backfill);
+    EXPECT_EQ(PROFILE_STOP.END, ProfileEnd::RockWithoutStrength);
+    PROFILE_STOP = ProfileStop{};
 }
 
 // A strain factor or a modulus of 0 would leave the curve undefined (yrm = 0, or ya divided by
-// Kir = 0): the run ends with the warning naming the value, at the first station too.
-TEST_F(WeakRock, ZeroStrainFactorOrModulusEndsTheRun) {
+// Kir = 0): the curve is refused, naming the value, at the first station too.
+TEST_F(WeakRock, ZeroStrainFactorOrModulusGivesNoCurve) {
     SOIL_LAYERS.TOP[1].E50 = SOIL_LAYERS.BOTTOM[1].E50 = 0.0;
     build();
-    EXPECT_EXIT(curve(200.0, CurveSide::Excavation, true), ::testing::ExitedWithCode(0),
-                "THE STRAIN FACTOR KRM IS 0 FOR WEAK ROCK ACCORDING TO THE INPUT\r\n");
+    CurveRefusal r = curve(200.0, CurveSide::Excavation, true).refusal;
+    ASSERT_NE(r.quantity, nullptr);
+    EXPECT_STREQ(r.quantity, "STRAIN FACTOR KRM");
+    EXPECT_EQ(r.value, 0.0);
+    EXPECT_STREQ(r.need, "MUST BE ABOVE");
     SOIL_LAYERS.TOP[1].E50 = SOIL_LAYERS.BOTTOM[1].E50 = 0.0005;
     SOIL_LAYERS.TOP[1].KPY = 0.0;
     build();
-    EXPECT_EXIT(curve(200.0, CurveSide::Excavation, true), ::testing::ExitedWithCode(0),
-                "THE ROCK MASS MODULUS IS 0 FOR WEAK ROCK ACCORDING TO THE INPUT\r\n");
+    r = curve(200.0, CurveSide::Excavation, true).refusal;
+    ASSERT_NE(r.quantity, nullptr);
+    EXPECT_STREQ(r.quantity, "ROCK MASS MODULUS");
 }
 
 // A continuous wall's backfill side must lie within the soil layers: 700 behind a free height
-// of 600 lies beyond their 800 and stops the process with 4; the excavation side is not
-// checked.
+// of 600 lies beyond their 800, which SIGVZ notes (stop 4 with its warning in the report); the
+// excavation side is not checked.
 TEST_F(WeakRock, ContinuousWallBackfillWithinTheLayers) {
     PY_GENERATION.SPACING_RATIO = 1.0;
     WALL.XEXC = 600.0;
-    ChannelFiles files;  // the report, for the warning
+    PROFILE_STOP = ProfileStop{};
     curve(100.0, CurveSide::Excavation, true);
     EXPECT_NEAR(curve(100.0, CurveSide::Backfill, true).values.depth, 700.0, 1e-12);
     curve(300.0, CurveSide::Excavation);
-    EXPECT_EXIT(curve(300.0, CurveSide::Backfill), ::testing::ExitedWithCode(4), "");
-}
-
-// The report through the common frame: the side line, the heading with the depth in feet,
-// rows in 0.ddd exponent form, the p-multiplier on the whole curve and no multiplier line.
-TEST_F(WeakRock, StationInTheReport) {
-    SETUNITS(1);
-    SOIL_LAYERS.WA = 72.0;  // s/b = 2: p-multiplier 0.64 x 2^0.34 = 0.8101
-    PY_LAYERS.PY_LAYER_LAST[1] = 1;
-    PY_STATIONS.Z[1] = 108.0;
-    ChannelFiles files({CH_REPORT, CH_PYFILE});
-    write_layer_curves(1, soil_model_row(WEAK_ROCK));
-    const Lines rep = files.report();
-    const std::string b21(21, ' ');
-    const Lines head = {
-        "",
-        "",
-        "         AT THE EXCAVATION SIDE",
-        "",
-        "",
-        "              DEPTH     DIAM       Qu        Eu    GAMMA AVG      E50       RQD",
-        "                FT       IN    LBS/IN**2 LBS/IN**2 LBS/IN**3                 %",
-        "                9.00    36.000  1.00E+03  5.00E+04  8.00E-02   5.000E-04   30.000",
-        "                                     Y                   P",
-        "                                     IN                LBS/IN",
-        b21 + "           0.900E-05           0.182E+03",  // 225 x 0.8101
-    };
-    ASSERT_EQ(rep.size(), 2u * 27u);
-    EXPECT_EQ(Lines(rep.begin(), rep.begin() + 11), head);
-    EXPECT_EQ(rep[26], b21 + "           0.216E+00           0.113E+06");  // 139367 x 0.8101
-    EXPECT_EQ(rep[29], "         AT THE BACKFILL SIDE");
-    const Lines file = files.records(CH_PYFILE);
-    ASSERT_EQ(file.size(), 35u);
-    EXPECT_EQ(file[1], "    1   0.182E+03   0.900E-05");
+    EXPECT_EQ(PROFILE_STOP.END, ProfileEnd::None);
+    curve(300.0, CurveSide::Backfill);
+    EXPECT_EQ(PROFILE_STOP.END, ProfileEnd::BeyondSoilLayers);
+    EXPECT_EQ(PROFILE_STOP.Z, 900.0);
+    PROFILE_STOP = ProfileStop{};
 }
 
 }  // namespace

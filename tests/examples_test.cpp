@@ -68,5 +68,23 @@ TEST(Examples, CantileverSheetPileIsInEquilibrium) {
     EXPECT_NEAR(240.0 + soil_force(blocks[0], 0.1), 0.0, 0.05);
 }
 
+// The sheet-pile wall in soft clay carries, per metre, the active pressure of a clay below its
+// tension crack as load rows: a triangle from 0 at 1.8 m (station 18) to 2.1 kN a station at the
+// excavation level (station 30), uniform below it to the toe: 2.1 (12 / 2 + 70) = 159.6 kN, all
+// taken by the curves generated from its two soil layers, below the excavation level only.
+TEST(Examples, CantileverSheetPileInSoftClayIsInEquilibrium) {
+    RunResult r = run_input("cantilever_sheet_pile_soft_clay",
+                            example("cantilever_sheet_pile_soft_clay.dat"));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.report.find("     ***** M"), std::string::npos) << "a solution warning";
+    EXPECT_NE(r.report.find("         2 LAYER(S) OF SOIL\r\n"), std::string::npos);
+    const std::vector<PlotBlock> blocks = plot_blocks(r.plot);
+    ASSERT_EQ(blocks.size(), 1u) << r.plot;
+    EXPECT_EQ(blocks[0].rows, 101);
+    EXPECT_NEAR(159.6 + soil_force(blocks[0], 0.1), 0.0, 0.05);
+    // No soil resistance above the excavation level.
+    for (int s = 0; s < 30; ++s) EXPECT_EQ(blocks[0].stations[static_cast<std::size_t>(s)][6], 0.0);
+}
+
 }  // namespace
 }  // namespace korvan_e2e

@@ -1,33 +1,27 @@
-// The read-back of PY_CURVE_FILE: the curves that the p-y generator wrote, user curves first,
-// into PY_CURVE_TABLE, with their records in the plot file.
+// Readers of PY_CURVE_FILE, the curves that the p-y generator wrote, on CH_EXCHANGE: the count
+// record, the blocks of the user curves and the blocks of the generated stations.
 #pragma once
 
-#include "engine/problem_steps.h"
+#include "engine/input/reader_findings.h"
+#include "include/py_curves.h"
 
 namespace korvan {
-
-// What precedes the generated curves in the file.
-enum class CurveFileUse {
-    GeneratedOnly,      // no user curve
-    AfterUserCurves,    // the user curves of the input, already in the table
-    AfterSoilMovement,  // the soil-movement curves of earth-pressure option 4, already in the table
-};
-
-// Opens the file on channel 8, reads the count and every curve, writes the plot records and
-// closes it. The count must lie within the room of the table; a negative count ends the run
-// without a message. The curve count of the table becomes the file's count.
-StepEnd read_py_curve_file(CurveFileUse use);
-
-// One generated station block joined into one curve of 33 points for both directions: rows
-// 1-17 of p and y (1-based) are the excavation side, rows 18-34 the backfill side. The backfill
-// side comes first in reverse order with its deflections negated, then the excavation side's
-// points 2 to 17 with their resistances negated. Y and P are 1-based.
-void join_generated_curve(const double* p, const double* y, double* Y, double* P);
 
 // Whether a curve at a station can be taken: not above station -3, the first slot of the
 // station arrays. A curve below the wall is taken; the springs skip what lies below station N.
 bool py_station_fits(int station);
-// The end of a run whose p-y curve lies above the stations of the wall.
-void write_py_station_outside(int ch, int station);
+
+// The count record: the number of curves in the file.
+int read_curve_count();
+
+// A user curve's block: KU NU, then NU records j PM YM, read and dropped (the table keeps the
+// points as they came from the input or from the soil-movement curves). BeyondRoom, with no
+// point record read, for more points than a curve holds; OutsideWall for a station above -3.
+Found read_user_curve_block(int& station, int& npt);
+
+// A generated station's block: the depth below the top of the wall and a count, which is not
+// used, then 34 records j p y, the excavation side's 17 points and the backfill side's, into
+// p[1..34] and y[1..34].
+void read_generated_block(double& depth, double* p, double* y);
 
 }  // namespace korvan

@@ -1,9 +1,6 @@
 #include "engine/input/section_records.h"
 
 #include "engine/input/text_records.h"
-#include "engine/report/problem_echo.h"
-#include "engine/report/section_echo.h"
-#include "engine/wall/section_properties.h"
 
 namespace korvan {
 
@@ -27,7 +24,7 @@ void read_value_list(double (&v)[MAX_SECTION_ITEMS + 1], int n) {
     for (int k = 1; k <= n; ++k) read_list(CH_INPUT, v[k]);
 }
 
-StepEnd read_elastic_section(SectionTables& t, SectionEI& ei, int i, int iunits) {
+Found read_elastic_section(SectionTables& t, int i) {
     int* h = t.SECHDR[i];
     double* p = t.SECPROP[i];
     // C3: eight geometry values.
@@ -35,36 +32,28 @@ StepEnd read_elastic_section(SectionTables& t, SectionEI& ei, int i, int iunits)
     // C4: the ten properties of the top, a further top value and the taper code.
     read_list(CH_INPUT, p[9], p[10], p[11], p[12], p[13], p[14], p[15], p[16], p[17], p[18], p[38],
               h[SECHDR_COL::ITAPER]);
-    if (i > MAX_SECEI) {
-        write_section_beyond_stiffness_rows(CH_REPORT, i);
-        return StepEnd::EndAnalysis;
-    }
-    set_elastic_top(t, ei, i, iunits);
+    if (i > MAX_SECEI) return Found::BeyondStiffnessRows;
     if (h[SECHDR_COL::ITAPER] > 0) {
         // C5: the geometry of the bottom.
         read_list(CH_INPUT, p[19], p[20], p[21], p[22], p[23], p[24], p[25], p[26]);
         // C6: the properties of the bottom and the further bottom value.
         read_list(CH_INPUT, p[27], p[28], p[29], p[30], p[31], p[32], p[33], p[34], p[35], p[36],
                   p[39]);
-        set_tapered_bottom(t, ei, i, iunits);
-    } else {
-        copy_uniform_bottom(t, i);
     }
     // C7: AISCF, a code, the pipe wall thickness, DIALBL, two codes, SPSRC, SPTYP, a code.
     read_list(CH_INPUT, h[SECHDR_COL::AISCF], h[6], p[37], h[SECHDR_COL::DIALBL], h[8], h[9],
               h[SECHDR_COL::SPSRC], h[SECHDR_COL::SPTYP], h[12]);
     // C8: the designation of the AISC or sheet-pile section.
     read_list(CH_INPUT, t.SHAPENAME[i]);
-    return StepEnd::Go;
+    return Found::Read;
 }
 
-StepEnd read_nonlinear_section(SectionTables& t, int i) {
+Found read_nonlinear_section(SectionTables& t, int i) {
     double* p = t.SECPROP[i];
     int* ni = t.NLSECI[i];
     double* nr = t.NLSECR[i];
     // N0: nine top properties.
     read_list(CH_INPUT, p[1], p[38], p[10], p[11], p[12], p[14], p[15], p[16], p[17]);
-    copy_nonlinear_bottom(t, i);
     // N1: NLTYPE and the dimensions of concrete, casing and steel.
     read_list(CH_INPUT, ni[NLSECI_COL::NLTYPE], nr[1], nr[2], nr[3], nr[4], nr[5], nr[6], nr[7],
               nr[8], nr[9], nr[10]);
@@ -80,10 +69,7 @@ StepEnd read_nonlinear_section(SectionTables& t, int i) {
     // N5: the transverse reinforcement.
     read_list(CH_INPUT, ni[12], ni[13], ni[14], ni[15], ni[16], ni[17], nr[22], nr[23], nr[24],
               nr[25]);
-    if (items_beyond_room(bars)) {
-        write_too_much_data(CH_REPORT);
-        return StepEnd::EndAnalysis;
-    }
+    if (items_beyond_room(bars)) return Found::BeyondRoom;
     ni[10] = bars;
     // N6: one record per bar.
     read_element_rows(t.REBARS[i], bars);
@@ -91,20 +77,14 @@ StepEnd read_nonlinear_section(SectionTables& t, int i) {
     int strands = 0;
     read_list(CH_INPUT, ni[18], ni[19], ni[20], ni[21], strands, nr[26], nr[27], nr[28], nr[29],
               nr[30], nr[37], nr[38]);
-    if (items_beyond_room(strands)) {
-        write_too_much_data(CH_REPORT);
-        return StepEnd::EndAnalysis;
-    }
+    if (items_beyond_room(strands)) return Found::BeyondRoom;
     ni[22] = strands;
     // N8: one record per strand.
     read_element_rows(t.STRANDS[i], strands);
     // N9: the length of the first value list, two codes, two values.
     int values1 = 0;
     read_list(CH_INPUT, values1, ni[24], ni[25], nr[31], nr[32]);
-    if (items_beyond_room(values1)) {
-        write_too_much_data(CH_REPORT);
-        return StepEnd::EndAnalysis;
-    }
+    if (items_beyond_room(values1)) return Found::BeyondRoom;
     ni[23] = values1;
     // N10: the first value list.
     read_value_list(t.NLVALS1[i], values1);
@@ -116,46 +96,31 @@ StepEnd read_nonlinear_section(SectionTables& t, int i) {
     int values2 = 0;
     read_list(CH_INPUT, ni[33], ni[34], values2, ni[36], nr[39], nr[40]);
     const bool second_list = values2 > 0 && ni[36] > 0;
-    if (second_list && items_beyond_room(values2)) {
-        write_too_much_data(CH_REPORT);
-        return StepEnd::EndAnalysis;
-    }
+    if (second_list && items_beyond_room(values2)) return Found::BeyondRoom;
     ni[35] = values2;
     // N13: the second value list.
     if (second_list) read_value_list(t.NLVALS2[i], values2);
-    return StepEnd::Go;
+    return Found::Read;
 }
 
 }  // namespace
 
-void read_wall_section_rows(WallSections& ws, int nsect) {
+Found read_wall_section_rows(WallSections& ws, int nsect) {
+    if (nsect > MAX_WALL_SECTIONS) return Found::BeyondRoom;
     for (int c = 1; c <= nsect; ++c) {
         // I5: XTOP XBOT ISEC
         read_list(CH_INPUT, ws.XTOP[c], ws.XBOT[c], ws.ISEC[c]);
     }
+    return Found::Read;
 }
 
-void clear_cross_sections(SectionTables& t, int ncs) {
-    for (int i = 1; i <= ncs; ++i) {
-        for (int j = 1; j <= 40; ++j) t.SECPROP[i][j] = 0.0;
-        for (int j = 1; j <= 38; ++j) t.NLSECR[i][j] = 0.0;
-        for (int k = 1; k <= MAX_SECTION_ITEMS; ++k) {
-            for (int m = 1; m <= 5; ++m) {
-                t.REBARS[i][m][k] = 0.0;
-                t.STRANDS[i][m][k] = 0.0;
-            }
-            t.NLVALS1[i][k] = 0.0;
-        }
-    }
-}
-
-StepEnd read_cross_section(SectionTables& t, SectionEI& ei, int i, int iunits) {
+Found read_cross_section(SectionTables& t, int i) {
     int* h = t.SECHDR[i];
     // C1: a code given twice, ISHAPE, IPROP.
     read_list(CH_INPUT, h[1], h[1], h[SECHDR_COL::ISHAPE], h[SECHDR_COL::IPROP]);
     // C2: the section's name.
     read_list(CH_INPUT, t.SECNAME[i]);
-    if (h[SECHDR_COL::IPROP] == 0) return read_elastic_section(t, ei, i, iunits);
+    if (h[SECHDR_COL::IPROP] == 0) return read_elastic_section(t, i);
     return read_nonlinear_section(t, i);
 }
 

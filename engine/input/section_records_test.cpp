@@ -25,7 +25,6 @@ int next_value() {
 class SectionRecords : public ::testing::Test {
   protected:
     std::unique_ptr<SectionTables> t = std::make_unique<SectionTables>();
-    SectionEI ei;
     ChannelFiles files;
 };
 
@@ -39,7 +38,7 @@ TEST_F(SectionRecords, UniformElasticSectionTakesC1ToC8) {
         "W12X26",                                     // C8
         "4321",
     });
-    ASSERT_EQ(read_cross_section(*t, ei, 1, 1), StepEnd::Go);
+    ASSERT_EQ(read_cross_section(*t, 1), Found::Read);
     EXPECT_EQ(next_value(), 4321);
     const int* h = t->SECHDR[1];
     const double* p = t->SECPROP[1];
@@ -62,16 +61,12 @@ TEST_F(SectionRecords, UniformElasticSectionTakesC1ToC8) {
     EXPECT_EQ(h[SECHDR_COL::SPTYP], 2);
     EXPECT_EQ(h[12], 12);
     EXPECT_EQ(t->SHAPENAME[1].trimmed(), "W12X26");
-    // The bottom repeats the top.
-    for (int j = 1; j <= 18; ++j) EXPECT_EQ(p[j + 18], p[j]) << j;
-    EXPECT_EQ(p[39], 38.0);
-    EXPECT_EQ(ei.IT[1], 1000.0);
-    EXPECT_EQ(ei.IB[1], 1000.0);
-    EXPECT_EQ(ei.ET[1], 29000000.0);
-    EXPECT_EQ(ei.EB[1], 29000000.0);
+    // The bottom columns are the derived values' (uniform sections repeat the top there).
+    EXPECT_EQ(p[19], 0.0);
+    EXPECT_EQ(p[39], 0.0);
 }
 
-TEST_F(SectionRecords, TaperedSiSectionReadsTheBottomAndConvertsBothInertias) {
+TEST_F(SectionRecords, TaperedSectionReadsTheBottom) {
     files.input({
         "0 0 0 0",
         "TAPER",
@@ -83,17 +78,13 @@ TEST_F(SectionRecords, TaperedSiSectionReadsTheBottomAndConvertsBothInertias) {
         "NONE",
         "4321",
     });
-    ASSERT_EQ(read_cross_section(*t, ei, 3, 2), StepEnd::Go);
+    ASSERT_EQ(read_cross_section(*t, 3), Found::Read);
     EXPECT_EQ(next_value(), 4321);
     EXPECT_EQ(t->SECPROP[3][19], 400.0);
     EXPECT_EQ(t->SECPROP[3][30], 2.0E12);
     EXPECT_EQ(t->SECPROP[3][35], 210000000.0);
     EXPECT_EQ(t->SECPROP[3][39], 39.0);
-    EXPECT_EQ(ei.IT[3], 1.0E12 / 999999995904.0);
-    EXPECT_NEAR(ei.IT[3], 1.0000000041, 1.0E-10);
-    EXPECT_EQ(ei.IB[3], 2.0E12 / 999999995904.0);
-    EXPECT_EQ(ei.ET[3], 200000000.0);
-    EXPECT_EQ(ei.EB[3], 210000000.0);
+    EXPECT_EQ(t->SECPROP[3][12], 1.0E12);  // as entered, in mm**4
 }
 
 TEST_F(SectionRecords, NegativeTaperReadsNoBottomRecords) {
@@ -106,13 +97,11 @@ TEST_F(SectionRecords, NegativeTaperReadsNoBottomRecords) {
         "SHAPE",
         "4321",
     });
-    ASSERT_EQ(read_cross_section(*t, ei, 1, 1), StepEnd::Go);
+    ASSERT_EQ(read_cross_section(*t, 1), Found::Read);
     EXPECT_EQ(next_value(), 4321);
     EXPECT_EQ(t->SECHDR[1][SECHDR_COL::ITAPER], -1);
     EXPECT_EQ(t->SECHDR[1][SECHDR_COL::AISCF], 1);
-    EXPECT_EQ(t->SECPROP[1][19], 10.0);
-    EXPECT_EQ(t->SECPROP[1][30], 500.0);
-    EXPECT_EQ(ei.IB[1], 500.0);
+    EXPECT_EQ(t->SECPROP[1][19], 0.0);  // no bottom record
 }
 
 // Record lines of a nonlinear section in which NLSECI column j holds j (the counts excepted),
@@ -157,17 +146,14 @@ std::vector<std::string> nonlinear_records(int bars, int strands, int list1, int
 }
 
 TEST_F(SectionRecords, NonlinearSectionTakesN0ToN13InTheirPlaces) {
-    ei.IT[1] = 7.0;  // the SECEI row of a nonlinear section keeps what it held
     files.input(nonlinear_records(2, 3, 2, 2, 1));
-    ASSERT_EQ(read_cross_section(*t, ei, 1, 1), StepEnd::Go);
+    ASSERT_EQ(read_cross_section(*t, 1), Found::Read);
     EXPECT_EQ(next_value(), 4321);
     const int* ni = t->NLSECI[1];
     const double* nr = t->NLSECR[1];
     const double* p = t->SECPROP[1];
     EXPECT_EQ(t->SECHDR[1][SECHDR_COL::IPROP], 1);
     for (int j : {1, 38, 10, 11, 12, 14, 15, 16, 17}) EXPECT_EQ(p[j], 2000 + j) << j;
-    for (int j : {1, 10, 11, 12, 14, 15, 16, 17}) EXPECT_EQ(p[j + 18], 2000 + j) << j;
-    EXPECT_EQ(p[39], 2038.0);
     EXPECT_EQ(ni[NLSECI_COL::NLTYPE], 2);
     EXPECT_EQ(t->STEELNAME[1].trimmed(), "HP14X73");
     for (int j = 2; j <= 36; ++j) {
@@ -187,70 +173,34 @@ TEST_F(SectionRecords, NonlinearSectionTakesN0ToN13InTheirPlaces) {
     EXPECT_EQ(t->STRANDS[1][5][3], 3.0);
     EXPECT_EQ(t->NLVALS1[1][2], 20.0);
     EXPECT_EQ(t->NLVALS2[1][2], 200.0);
-    EXPECT_EQ(ei.IT[1], 7.0);
 }
 
 TEST_F(SectionRecords, SecondValueListNeedsItsSwitch) {
     files.input(nonlinear_records(0, 0, 0, 3, 0));
-    ASSERT_EQ(read_cross_section(*t, ei, 1, 1), StepEnd::Go);
+    ASSERT_EQ(read_cross_section(*t, 1), Found::Read);
     EXPECT_EQ(next_value(), 4321);
     EXPECT_EQ(t->NLVALS2[1][1], 0.0);
 }
 
-TEST_F(SectionRecords, ClearingLeavesCodesNamesAndLaterSections) {
-    for (int i : {1, 2}) {
-        t->SECHDR[i][SECHDR_COL::IPROP] = 1;
-        t->SECPROP[i][40] = 5.0;
-        t->NLSECI[i][10] = 4;
-        t->NLSECR[i][38] = 6.0;
-        t->NLSECR[i][39] = 7.0;
-        t->REBARS[i][5][100] = 8.0;
-        t->STRANDS[i][1][1] = 9.0;
-        t->NLVALS1[i][100] = 10.0;
-        t->NLVALS2[i][1] = 11.0;
-        t->SECNAME[i] = "KEPT";
-    }
-    clear_cross_sections(*t, 1);
-    EXPECT_EQ(t->SECPROP[1][40], 0.0);
-    EXPECT_EQ(t->NLSECR[1][38], 0.0);
-    EXPECT_EQ(t->REBARS[1][5][100], 0.0);
-    EXPECT_EQ(t->STRANDS[1][1][1], 0.0);
-    EXPECT_EQ(t->NLVALS1[1][100], 0.0);
-    EXPECT_EQ(t->SECHDR[1][SECHDR_COL::IPROP], 1);
-    EXPECT_EQ(t->NLSECI[1][10], 4);
-    EXPECT_EQ(t->NLSECR[1][39], 7.0);
-    EXPECT_EQ(t->NLVALS2[1][1], 11.0);
-    EXPECT_EQ(t->SECNAME[1].trimmed(), "KEPT");
-    // Section 2 lies beyond the count.
-    EXPECT_EQ(t->SECPROP[2][40], 5.0);
-    EXPECT_EQ(t->REBARS[2][5][100], 8.0);
-}
-
-// The framed storage message, as the report shows it.
-const std::vector<std::string> TOO_MUCH_DATA = {"", "", "     TOO MUCH DATA FOR AVAILABLE STORAGE",
-                                                "", ""};
-
-TEST_F(SectionRecords, MoreBarsThanTheRoomEndTheRunBeforeAnyBarIsRead) {
+TEST_F(SectionRecords, MoreBarsThanTheRoomStopTheReadingBeforeAnyBarIsRead) {
     files.input(nonlinear_records(101, 0, 0, 0, 0));
-    EXPECT_EQ(read_cross_section(*t, ei, 1, 1), StepEnd::EndAnalysis);
-    EXPECT_EQ(files.report(), TOO_MUCH_DATA);
+    EXPECT_EQ(read_cross_section(*t, 1), Found::BeyondRoom);
     EXPECT_EQ(t->REBARS[1][1][1], 0.0);
 }
 
 TEST_F(SectionRecords, HundredStrandsFit) {
     files.input(nonlinear_records(0, 100, 0, 0, 0));
-    EXPECT_EQ(read_cross_section(*t, ei, 1, 1), StepEnd::Go);
+    EXPECT_EQ(read_cross_section(*t, 1), Found::Read);
     EXPECT_EQ(next_value(), 4321);
     EXPECT_EQ(t->STRANDS[1][5][100], 100.0);
 }
 
-TEST_F(SectionRecords, LongValueListsEndTheRun) {
+TEST_F(SectionRecords, LongValueListsAreBeyondTheRoom) {
     files.input(nonlinear_records(0, 0, 101, 0, 0));
-    EXPECT_EQ(read_cross_section(*t, ei, 1, 1), StepEnd::EndAnalysis);
-    EXPECT_EQ(files.report(), TOO_MUCH_DATA);
+    EXPECT_EQ(read_cross_section(*t, 1), Found::BeyondRoom);
 }
 
-// A count beyond the room ends the run and leaves the count of the earlier problem in place.
+// A count beyond the room is refused and leaves the count of the earlier problem in place.
 struct RefusedCountCase {
     std::string name;
     int column;  // of NLSECI
@@ -269,8 +219,7 @@ TEST_P(RefusedSectionCounts, AreNotStored) {
     const RefusedCountCase& c = GetParam();
     t->NLSECI[1][c.column] = 4;
     files.input(nonlinear_records(c.bars, c.strands, c.list1, c.list2, 1));
-    EXPECT_EQ(read_cross_section(*t, ei, 1, 1), StepEnd::EndAnalysis);
-    EXPECT_EQ(files.report(), TOO_MUCH_DATA);
+    EXPECT_EQ(read_cross_section(*t, 1), Found::BeyondRoom);
     EXPECT_EQ(t->NLSECI[1][c.column], 4);
 }
 
@@ -283,12 +232,12 @@ INSTANTIATE_TEST_SUITE_P(BeyondTheRoom, RefusedSectionCounts,
                              return info.param.name;
                          });
 
-TEST_F(SectionRecords, ElasticSectionBeyondTheStiffnessRowsEndsTheRun) {
-    files.input({"0 0 0 0", "X", "1 0 0 0 0 0 0 0", "0 0 0 5 0 0 0 0 6 0 0 0"});
-    EXPECT_EQ(read_cross_section(*t, ei, 21, 1), StepEnd::EndAnalysis);
-    const std::vector<std::string> expected = {
-        "", "", "     ERROR STOP -- ELASTIC CROSS SECTION NUMBER     21 ABOVE 20"};
-    EXPECT_EQ(files.report(), expected);
+// Read up to record C4, where the taper code would decide what follows.
+TEST_F(SectionRecords, ElasticSectionBeyondTheStiffnessRowsIsReadUpToItsTopProperties) {
+    files.input({"0 0 0 0", "X", "1 0 0 0 0 0 0 0", "0 0 0 5 0 0 0 0 6 0 0 1", "4321"});
+    EXPECT_EQ(read_cross_section(*t, 21), Found::BeyondStiffnessRows);
+    EXPECT_EQ(next_value(), 4321);
+    EXPECT_EQ(t->SECPROP[21][12], 5.0);
 }
 
 }  // namespace

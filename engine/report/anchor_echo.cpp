@@ -1,7 +1,6 @@
 #include "engine/report/anchor_echo.h"
 
 #include "engine/input/text_records.h"
-#include "engine/wall/anchors.h"
 #include "include/anchors.h"
 #include "include/problem.h"
 

@@ -1,11 +1,8 @@
 #include "engine/report/anchor_result_tables.h"
 
 #include "engine/input/text_records.h"
-#include "engine/wall/anchor_results.h"
-#include "engine/wall/anchors.h"
 #include "include/anchors.h"
 #include "include/problem.h"
-#include "include/solution.h"
 
 namespace korvan {
 
@@ -85,7 +82,6 @@ void write_anchor_results() {
     const int ntieb = tieback_count();
     const int nstrut = strut_count();
     if (ntieb == 0 && nstrut == 0) return;
-    compute_anchor_results(DEFL_HISTORY.W);
     const bool wales = CONTROL.NWALES > 0;
     if (ntieb > 0) {
         write_tieback_results(CH_REPORT);

@@ -10,9 +10,9 @@ void write_strut_results(int ch);
 // "WALES RESULTS" for count anchors from entry first on, numbered 1..count.
 void write_wale_results(int ch, int first, int count);
 
-// Computes the results from the final deflections and writes "TIE BACK RESULTS", the tie-backs'
-// "WALES RESULTS", "STRUT/RAKER RESULTS" and the struts' "WALES RESULTS", each when its count is
-// positive (the wale tables also need wales). Nothing when the problem has no anchor.
+// "TIE BACK RESULTS", the tie-backs' "WALES RESULTS", "STRUT/RAKER RESULTS" and the struts'
+// "WALES RESULTS", each when its count is positive (the wale tables also need wales), from the
+// results that ANCHOR_TABLE holds. Nothing when the problem has no anchor.
 void write_anchor_results();
 
 }  // namespace korvan

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "engine/input/test_channel_files.h"
-#include "engine/wall/anchor_results_test_support.h"
 #include "include/anchors.h"
 #include "include/problem.h"
-#include "include/solution.h"
-#include "include/stations.h"
+#include "include/unit_labels.h"
 
 namespace korvan {
 namespace {
@@ -40,10 +38,42 @@ std::string wale_row(const std::string& n, const std::string& type, const std::s
     return s;
 }
 
-// The tie-back and the strut of set_english_anchors, their deflections as the solution left them.
+// In English units on a 12 in strip: a tie-back at 10 ft (station 20 on 6 in) every 8 ft and a
+// horizontal strut at 8 ft (station 16) every 10 ft, wales continuous, with the results that
+// their deflections give (the anchor results' test works them out): the tie-back's horizontal
+// and axial force -2167.96875 lbs per station, -17343.75 lbs per tie-back, the wale's reaction
+// 17343.75 lbs, load 2167.96875 lbs/ft and moment w L^2 / 10 = 13875 lbs-ft; the strut's
+// -500 lbs per station, -5000 lbs per strut, the wale's 5000 lbs, 500 lbs/ft and 5000 lbs-ft.
 class AnchorResultTables : public ::testing::Test {
   protected:
-    void SetUp() override { testing::set_english_anchors(DEFL_HISTORY.W); }
+    void SetUp() override {
+        SETUNITS(1);
+        CONTROL = Control{};
+        CONTROL.IUNITS = 1;
+        CONTROL.NTIEB = 1;
+        CONTROL.NSTRUT = 1;
+        CONTROL.NWALES = 1;
+        CONTROL.IWALESUP = 2;
+        ANCHOR_TABLE = AnchorTable{};
+        anchor(1, 20, 10.0, 8.0, -2167.96875, -17343.75, 17343.75, 2167.96875, 13875.0);
+        anchor(2, 16, 8.0, 10.0, -500.0, -5000.0, 5000.0, 500.0, 5000.0);
+    }
+    // Entry j at a station and depth with its spacing, its horizontal (and axial) force per
+    // station, its force per anchor and its continuous wale's reaction, load and moment.
+    static void anchor(int j, int station, double depth, double spacing, double h, double each,
+                       double react, double load, double moment) {
+        AnchorTable& a = ANCHOR_TABLE;
+        a.STA[j] = station;
+        a.ADEPTH[j] = depth;
+        a.ASPAC[j] = spacing;
+        a.HFORCE[j] = h;
+        a.AXFORCE[j] = h;
+        a.FORCE_EACH[j] = each;
+        a.WALE_TYPE[j] = 2;
+        a.WALE_REACT[j] = react;
+        a.WALE_LOAD[j] = load;
+        a.WALE_MOM[j] = moment;
+    }
 };
 
 TEST_F(AnchorResultTables, TablesOfTieBacksStrutsAndTheirWales) {
@@ -102,9 +132,12 @@ TEST_F(AnchorResultTables, TablesOfTieBacksStrutsAndTheirWales) {
     EXPECT_EQ(files.report(), expected);
 }
 
+// Simply supported, the tie-back's wale has the moment w L^2 / 8 = 17343.75 lbs-ft.
 TEST_F(AnchorResultTables, SimplySupportedWalesAreNamedSo) {
     CONTROL.IWALESUP = 1;
     CONTROL.NSTRUT = 0;
+    ANCHOR_TABLE.WALE_TYPE[1] = 1;
+    ANCHOR_TABLE.WALE_MOM[1] = 17343.75;
     ChannelFiles files;
     write_anchor_results();
     const Lines report = files.report();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/input/test_channel_files.h"
-#include "engine/unit_labels.h"
+#include "include/unit_labels.h"
 
 namespace korvan {
 namespace {

@@ -21,9 +21,10 @@ void write_monitor_header(int ch) {
               "'     ------      ------      ------')");
 }
 
-void write_monitor_row(int ch, int iter, int nchange, double maxchange, const double* W) {
-    // W is indexed by slot: station 0 is slot 4.
-    write_fmt(ch, "(3X,I4,6X,I4,6X,1P,5E12.3)", {iter, nchange, maxchange, W[4], W[5], W[6], W[7]});
+void write_monitor_row(int ch, const MonitorRow& row) {
+    const double* d = row.DEFL;
+    write_fmt(ch, "(3X,I4,6X,I4,6X,1P,5E12.3)",
+              {row.ITER, row.NCHANGE, row.MAXCHANGE, d[0], d[1], d[2], d[3]});
 }
 
 }  // namespace korvan

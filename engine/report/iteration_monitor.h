@@ -1,12 +1,24 @@
 // The iteration monitoring table of the monitor file: its heading and one row per iteration.
 #pragma once
 
+#include "include/solution.h"
+
 namespace korvan {
 
 // Two empty records, the title "ITERATION MONITORING" and the three header lines.
 void write_monitor_header(int ch);
 // One iteration: its number, the stations changed by more than the tolerance, the largest
 // change and the deflections of stations 0 to 3.
-void write_monitor_row(int ch, int iter, int nchange, double maxchange, const double* W);
+void write_monitor_row(int ch, const MonitorRow& row);
+
+// The monitor file as the iteration's sink: every row written as it comes.
+class MonitorFile final : public MonitorSink {
+  public:
+    explicit MonitorFile(int ch) : ch_(ch) {}
+    void take(const MonitorRow& row) override { write_monitor_row(ch_, row); }
+
+  private:
+    int ch_;
+};
 
 }  // namespace korvan

@@ -1,9 +1,8 @@
-// The result block of a problem in the plot file, written after the end key and at the end of
-// the run from the result arrays and the anchor table as they stand.
+#include "engine/report/plot_block.h"
+
 #include <algorithm>
 
 #include "engine/input/text_records.h"
-#include "engine/problem_steps.h"
 #include "include/anchors.h"
 #include "include/problem.h"
 #include "include/results.h"

@@ -1,3 +1,5 @@
+#include "engine/report/plot_block.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
-#include "engine/problem_steps.h"
 #include "include/anchors.h"
 #include "include/problem.h"
 #include "include/results.h"

@@ -39,4 +39,11 @@ void write_point_row(int ch, double y, double p) {
     write_fmt(ch, "(17X,1P,E10.3,10X,1P,E10.3)", {y, p});
 }
 
+void write_py_station_outside(int ch, int station) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_fmt(ch, "('     ERROR STOP -- P-Y CURVE AT STATION ',I11,' ABOVE STATION -3')",
+              {station});
+}
+
 }  // namespace korvan

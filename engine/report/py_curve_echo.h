@@ -13,5 +13,7 @@ void write_user_curve_line(int ch, int v, int ista, int contd, double pm, double
 void write_point_header(int ch);
 // One point of a curve, multipliers applied.
 void write_point_row(int ch, double y, double p);
+// The end of a run whose p-y curve lies above the stations of the wall.
+void write_py_station_outside(int ch, int station);
 
 }  // namespace korvan

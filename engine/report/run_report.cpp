@@ -35,6 +35,11 @@ PathParts split_file_name(std::string_view name) {
     return split_absolute(cut(full, 260));
 }
 
+void write_run_file_notice(int ch) {
+    write_fmt(ch, "(' PLEASE CREATE AN INPUT DATA FILE AND SAVE IT')");
+    write_fmt(ch, "(' BEFORE COMPUTATION.  TRY IT AGAIN!')");
+}
+
 void write_banner(int ch, std::string_view version) {
     write_fmt(ch, "(5X,73('='))");
     write_fmt(ch, "()");
@@ -85,8 +90,25 @@ void write_heading_line(int ch) {
     }
 }
 
+void write_report_start(int ch, const std::tm& local) {
+    if (RUN_STATE.IPROB >= 2) {
+        write_fmt(ch, "()");
+        write_fmt(ch, "()");
+    }
+    write_banner(ch, RUN_FILES.VERSION.view());
+    write_file_header(ch, RUN_FILES.INPUT_FILE.trimmed(), RUN_FILES.REPORT_FILE.trimmed(),
+                      RUN_FILES.PLOT_FILE.trimmed());
+    write_date_block(ch, local);
+    write_problem_heading(ch);
+}
+
 void write_problem_heading(int ch) {
     write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_heading_line(ch);
+}
+
+void write_solution_heading(int ch) {
     write_fmt(ch, "()");
     write_heading_line(ch);
 }

@@ -22,14 +22,22 @@ PathParts split_file_name(std::string_view name);
 // Splits a name that is already absolute.
 PathParts split_absolute(std::string_view absolute);
 
+// The notice on a name line of the run file that cannot be read.
+void write_run_file_notice(int ch);
+
 void write_banner(int ch, std::string_view version);
 void write_file_header(int ch, std::string_view input, std::string_view report,
                        std::string_view plot);
 void write_date_block(int ch, const std::tm& local);
+// The start of a problem's report: two empty records from the second problem on, the banner,
+// the file header, the date and time block and the problem heading.
+void write_report_start(int ch, const std::tm& local);
 // The problem heading line alone (the stage or long-term line, or the title).
 void write_heading_line(int ch);
 // Two empty records, then the heading line.
 void write_problem_heading(int ch);
+// One empty record, then the heading line: the heading over the solution of a problem.
+void write_solution_heading(int ch);
 // The two empty records and "END OF ANALYSIS".
 void write_end_of_analysis(int ch);
 

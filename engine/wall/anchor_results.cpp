@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/wall/anchors.h"
+#include "engine/wall/anchor_springs.h"
 #include "include/anchors.h"
 #include "include/problem.h"
 #include "include/stations.h"

@@ -41,6 +41,14 @@ TEST_F(AnchorResults, ForcesAndWalesFromTheDeflections) {
     EXPECT_EQ(a.WALE_MOM[2], 5000.0);
 }
 
+// Simply supported spans: w L^2 / 8 = 2167.96875 lbs/ft * 64 ft^2 / 8.
+TEST_F(AnchorResults, SimplySupportedWaleMoment) {
+    CONTROL.IWALESUP = 1;
+    compute_anchor_results(w.get());
+    EXPECT_EQ(ANCHOR_TABLE.WALE_TYPE[1], 1);
+    EXPECT_EQ(ANCHOR_TABLE.WALE_MOM[1], 17343.75);
+}
+
 TEST_F(AnchorResults, WithoutWalesTheWaleResultsStayAsTheyWere) {
     CONTROL.NWALES = 0;
     ANCHOR_TABLE.WALE_MOM[1] = 77.0;

@@ -1,11 +1,11 @@
-// The anchors of the tests of the anchor results and of their report tables, set up in the
-// shared areas without any file.
+// The anchors of the tests of the anchor results, set up in the shared areas without any
+// file.
 #pragma once
 
-#include "engine/unit_labels.h"
 #include "include/anchors.h"
 #include "include/problem.h"
 #include "include/stations.h"
+#include "include/unit_labels.h"
 
 namespace korvan::testing {
 

@@ -33,6 +33,33 @@ void copy_nonlinear_bottom(SectionTables& t, int i) {
     t.SECPROP[i][39] = t.SECPROP[i][38];
 }
 
+void clear_cross_sections(SectionTables& t, int ncs) {
+    for (int i = 1; i <= ncs; ++i) {
+        for (int j = 1; j <= 40; ++j) t.SECPROP[i][j] = 0.0;
+        for (int j = 1; j <= 38; ++j) t.NLSECR[i][j] = 0.0;
+        for (int k = 1; k <= MAX_SECTION_ITEMS; ++k) {
+            for (int m = 1; m <= 5; ++m) {
+                t.REBARS[i][m][k] = 0.0;
+                t.STRANDS[i][m][k] = 0.0;
+            }
+            t.NLVALS1[i][k] = 0.0;
+        }
+    }
+}
+
+void derive_cross_section(SectionTables& t, SectionEI& ei, int i, int iunits) {
+    if (t.SECHDR[i][SECHDR_COL::IPROP] != 0) {
+        copy_nonlinear_bottom(t, i);
+        return;
+    }
+    set_elastic_top(t, ei, i, iunits);
+    if (t.SECHDR[i][SECHDR_COL::ITAPER] > 0) {
+        set_tapered_bottom(t, ei, i, iunits);
+    } else {
+        copy_uniform_bottom(t, i);
+    }
+}
+
 std::optional<double> equivalent_diameter(const SectionTables& t, int i) {
     const int* hdr = t.SECHDR[i];
     const double* prop = t.SECPROP[i];
@@ -75,6 +102,10 @@ std::optional<double> equivalent_diameter(const SectionTables& t, int i) {
     }
 }
 
+void set_equivalent_diameter(SectionTables& t, int i) {
+    if (const auto d = equivalent_diameter(t, i)) t.SECPROP[i][SECPROP_COL::EQDIAM] = *d;
+}
+
 void count_sections(SectionTables& t, int ncs) {
     t.NUM_ELASTIC = 0;
     t.NUM_NONLINEAR = 0;
@@ -92,6 +123,19 @@ void count_sections(SectionTables& t, int ncs) {
             ++t.NUM_NL_OTHER;
         }
     }
+}
+
+WallSectionFault check_wall_section_numbers(const WallSections& ws, int nsect,
+                                            const SectionTables& t) {
+    for (int c = 1; c <= nsect; ++c) {
+        const int isec = ws.ISEC[c];
+        if (isec < 1 || isec > MAX_CROSS_SECTIONS) return {WallSectionFault::NotInTables, c, isec};
+        // A cross section that no problem has read counts as elastic as well.
+        if (isec > MAX_SECEI && t.SECHDR[isec][SECHDR_COL::IPROP] == 0) {
+            return {WallSectionFault::NoStiffnessRow, c, isec};
+        }
+    }
+    return {};
 }
 
 }  // namespace korvan

@@ -138,6 +138,90 @@ TEST(SectionBottom, NonlinearCopiesOnlyTheColumnsOfRecordN0) {
     EXPECT_EQ(t->SECPROP[1][39], 38.0);
 }
 
+// The derived values by the kind of section, from the columns as records C3 to C6 or N0 give
+// them: the top's moment of inertia in column 12 and modulus in column 17, the tapered bottom's
+// in columns 30 and 35.
+TEST(SectionDerivedValues, FollowTheKindOfSection) {
+    auto t = std::make_unique<SectionTables>();
+    SectionEI ei;
+    // 1: uniform elastic (English); its bottom repeats the top.
+    for (int j = 1; j <= 18; ++j) t->SECPROP[1][j] = j;
+    t->SECPROP[1][12] = 1000.0;
+    t->SECPROP[1][17] = 29000000.0;
+    t->SECPROP[1][38] = 38.0;
+    // 2: tapered elastic (SI): both inertias from mm**4.
+    t->SECHDR[2][SECHDR_COL::ITAPER] = 1;
+    t->SECPROP[2][12] = 1.0E12;
+    t->SECPROP[2][17] = 200000000.0;
+    t->SECPROP[2][30] = 2.0E12;
+    t->SECPROP[2][35] = 210000000.0;
+    // 3: a negative taper code is a uniform section.
+    t->SECHDR[3][SECHDR_COL::ITAPER] = -1;
+    t->SECPROP[3][1] = 10.0;
+    t->SECPROP[3][12] = 500.0;
+    // 4: nonlinear; its row of SECEI keeps what it held.
+    t->SECHDR[4][SECHDR_COL::IPROP] = 1;
+    for (int j : {1, 10, 11, 12, 14, 15, 16, 17}) t->SECPROP[4][j] = 2000 + j;
+    t->SECPROP[4][38] = 2038.0;
+    ei.IT[4] = 7.0;
+
+    derive_cross_section(*t, ei, 1, 1);
+    derive_cross_section(*t, ei, 2, 2);
+    derive_cross_section(*t, ei, 3, 1);
+    derive_cross_section(*t, ei, 4, 1);
+
+    for (int j = 1; j <= 18; ++j) EXPECT_EQ(t->SECPROP[1][j + 18], t->SECPROP[1][j]) << j;
+    EXPECT_EQ(t->SECPROP[1][39], 38.0);
+    EXPECT_EQ(ei.IT[1], 1000.0);
+    EXPECT_EQ(ei.IB[1], 1000.0);
+    EXPECT_EQ(ei.ET[1], 29000000.0);
+    EXPECT_EQ(ei.EB[1], 29000000.0);
+
+    EXPECT_EQ(ei.IT[2], 1.0E12 / 999999995904.0);
+    EXPECT_EQ(ei.IB[2], 2.0E12 / 999999995904.0);
+    EXPECT_EQ(ei.ET[2], 200000000.0);
+    EXPECT_EQ(ei.EB[2], 210000000.0);
+    EXPECT_EQ(t->SECPROP[2][30], 2.0E12);  // a tapered bottom is not overwritten
+
+    EXPECT_EQ(t->SECPROP[3][19], 10.0);
+    EXPECT_EQ(t->SECPROP[3][30], 500.0);
+    EXPECT_EQ(ei.IB[3], 500.0);
+
+    for (int j : {1, 10, 11, 12, 14, 15, 16, 17}) EXPECT_EQ(t->SECPROP[4][j + 18], 2000 + j) << j;
+    EXPECT_EQ(t->SECPROP[4][39], 2038.0);
+    EXPECT_EQ(ei.IT[4], 7.0);
+}
+
+TEST(SectionClearing, LeavesCodesNamesAndLaterSections) {
+    auto t = std::make_unique<SectionTables>();
+    for (int i : {1, 2}) {
+        t->SECHDR[i][SECHDR_COL::IPROP] = 1;
+        t->SECPROP[i][40] = 5.0;
+        t->NLSECI[i][10] = 4;
+        t->NLSECR[i][38] = 6.0;
+        t->NLSECR[i][39] = 7.0;
+        t->REBARS[i][5][100] = 8.0;
+        t->STRANDS[i][1][1] = 9.0;
+        t->NLVALS1[i][100] = 10.0;
+        t->NLVALS2[i][1] = 11.0;
+        t->SECNAME[i] = "KEPT";
+    }
+    clear_cross_sections(*t, 1);
+    EXPECT_EQ(t->SECPROP[1][40], 0.0);
+    EXPECT_EQ(t->NLSECR[1][38], 0.0);
+    EXPECT_EQ(t->REBARS[1][5][100], 0.0);
+    EXPECT_EQ(t->STRANDS[1][1][1], 0.0);
+    EXPECT_EQ(t->NLVALS1[1][100], 0.0);
+    EXPECT_EQ(t->SECHDR[1][SECHDR_COL::IPROP], 1);
+    EXPECT_EQ(t->NLSECI[1][10], 4);
+    EXPECT_EQ(t->NLSECR[1][39], 7.0);
+    EXPECT_EQ(t->NLVALS2[1][1], 11.0);
+    EXPECT_EQ(t->SECNAME[1].trimmed(), "KEPT");
+    // Section 2 lies beyond the count.
+    EXPECT_EQ(t->SECPROP[2][40], 5.0);
+    EXPECT_EQ(t->REBARS[2][5][100], 8.0);
+}
+
 TEST(SectionCounts, SplitNonlinearSectionsByTypeTen) {
     auto t = std::make_unique<SectionTables>();
     // 1 elastic, 2 nonlinear type 10, 3 nonlinear (IPROP 2) type 1, 4 nonlinear type 10 with

@@ -1,18 +1,12 @@
 #include "engine/wall/station_model.h"
 
-#include "engine/input/text_records.h"
-#include "engine/report/problem_echo.h"
 #include "include/solution.h"
 #include "include/stations.h"
 
 namespace korvan {
 
-bool station_count_fits(int n) {
-    return n >= 0 && n + 7 <= MAX_SLOTS;
-}
-
-bool condition_station_fits(int station, int n) {
-    return station >= -1 && station <= n + 2;
+void derive_wall_length(Wall& w) {
+    w.WALL_LENGTH = static_cast<double>(w.NINCR) * w.HINCR;
 }
 
 void derive_wall_constants(Wall& w) {
@@ -41,6 +35,10 @@ void set_condition_codes(int kspec, int j, int m, SpecCond& sc) {
     }
 }
 
+void clear_condition_codes(SpecCond& sc, int last) {
+    for (int j = 1; j <= last; ++j) sc.K[j] = 1;
+}
+
 void clear_station_arrays() {
     StationData& sd = STATION_DATA;
     const int n7 = WALL.N7;
@@ -60,15 +58,6 @@ void clear_station_arrays() {
     }
     DEFL_HISTORY.W[WALL.NINCR + 6] = 0.0;
     DEFL_HISTORY.W[n7] = 0.0;
-}
-
-StepEnd start_wall_sections() {
-    if (CONTROL.NSECT < 0) return StepEnd::EndAnalysis;
-    if (CONTROL.NSECT == 0) {
-        write_empty_table_mark(CH_REPORT);
-        return StepEnd::Go;
-    }
-    return StepEnd::Go;
 }
 
 }  // namespace korvan

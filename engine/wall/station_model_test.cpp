@@ -31,17 +31,6 @@ TEST(StationModel, ConditionCodes) {
     }
 }
 
-TEST(StationModel, RoomOfTheStationArrays) {
-    EXPECT_TRUE(station_count_fits(0));
-    EXPECT_TRUE(station_count_fits(409));  // slots up to 416
-    EXPECT_FALSE(station_count_fits(410));
-    EXPECT_FALSE(station_count_fits(-1));
-    EXPECT_TRUE(condition_station_fits(-1, 20));
-    EXPECT_TRUE(condition_station_fits(22, 20));
-    EXPECT_FALSE(condition_station_fits(-2, 20));
-    EXPECT_FALSE(condition_station_fits(23, 20));
-}
-
 TEST(StationModel, DerivedConstants) {
     Wall w;
     w.NINCR = 40;

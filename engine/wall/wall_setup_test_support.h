@@ -2,6 +2,8 @@
 // elastic cross section over the whole wall, no load, no spring, no condition.
 #pragma once
 
+#include <vector>
+
 #include "engine/wall/station_model.h"
 #include "include/anchors.h"
 #include "include/problem.h"
@@ -69,5 +71,12 @@ inline void straight_curve(int c, int station, double k, double h) {
     t.Y[c][2] = 100.0;
     t.P[c][2] = -k * h * 100.0;
 }
+
+// The monitoring rows of a solution kept in a list, in the order the iteration hands them on.
+class MonitorRows final : public MonitorSink {
+  public:
+    void take(const MonitorRow& row) override { rows.push_back(row); }
+    std::vector<MonitorRow> rows;
+};
 
 }  // namespace korvan::testing

@@ -1,0 +1,20 @@
+// The messages of the solution: the error stops before it, when the wall cannot be solved as
+// given, and the solution warning that replaces the result tables of a problem after it (the
+// deflection above the allowable one, or no closure within the iteration limit).
+#pragma once
+
+#include "include/solution.h"
+
+namespace korvan {
+
+// No wall section names a cross section whose stiffness the tables hold.
+void write_no_usable_wall_section(int ch);
+// A specified condition at the station whose rows the elimination cannot take.
+void write_condition_not_specifiable(int ch, int station);
+// Two specified conditions whose rows overlap at the station.
+void write_conditions_overlap(int ch, int station);
+
+// The warning (DeflectionExceeded: at nexceed stations, or NotClosed); nothing for None.
+void write_solution_warning(int ch, SolutionWarning warning, int nexceed);
+
+}  // namespace korvan

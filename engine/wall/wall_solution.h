@@ -1,0 +1,33 @@
+// The beam-column solution of a problem: the wall on its soil springs, iterated from zero
+// deflection until no station changes by more than the tolerance, a station deflects more than
+// allowed, or the iteration limit is reached.
+#pragma once
+
+#include "engine/wall/recursion.h"
+#include "include/solution.h"
+
+namespace korvan {
+
+// The factor by which the damping of a two-cycle oscillation keeps the newer of the two states,
+// after count earlier dampings in the problem: 0.5, then 0.25, 0.75, 0.125, 0.375, ... the odd
+// multiples of 1/(2d) within each bracket of d = 2, 4, 8, ...
+double damping_factor(int count);
+
+// How the iteration ended.
+struct SolveResult {
+    bool order_error = false;  // a pair of p-y curves runs backwards: the run cannot go on
+    int NITER = 0;             // the iteration count handed to the results
+    SweepCount last;           // the counts of the last solve
+};
+
+// The warning that applies to an outcome: nexceed stations above the allowable deflection,
+// otherwise nchange stations still changing by more than the tolerance when the iteration
+// stopped. A single linear solve (maxit 0) is never warned about.
+SolutionWarning solution_warning(int maxit, int nexceed, int nchange);
+
+// The whole solution on the shared areas: the initial stiffness pass, the deflections cleared,
+// then one solve when MAXIT is 0, or the iterations, each of which hands its monitoring row to
+// the monitor (a single solve has none).
+SolveResult solve_problem(MonitorSink& monitor);
+
+}  // namespace korvan

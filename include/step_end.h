@@ -1,0 +1,13 @@
+// How a step of a problem ends: the type that every step of the problem loop returns, the steps
+// of the subsystems among them.
+#pragma once
+
+namespace korvan {
+
+enum class StepEnd {
+    Go,           // carry on with the next step
+    EndAnalysis,  // end the run through END_ANALYSIS (its text already written)
+    Return,       // leave the run at once: no "END OF ANALYSIS", no plot block, no closing
+};
+
+}  // namespace korvan

@@ -1,0 +1,19 @@
+// Constants that more than one part of the p-y generator uses, each a single-precision value
+// widened to double precision, as the models' results depend on.
+#pragma once
+
+namespace korvan {
+
+// A wall whose elements stand closer than this ratio s/b of spacing to width is continuous.
+constexpr double CONTINUOUS_RATIO = static_cast<double>(1.1f);
+// Degrees in a radian, by which the models turn the excavation slope into radians.
+constexpr double DEGREES_PER_RADIAN = static_cast<double>(57.2958f);
+// The pi of the friction angles' conversion between degrees and radians.
+constexpr double PI_OF_DEGREES = static_cast<double>(3.1416f);
+// Unit weight of water: SI units, and English units (also for any other unit code).
+constexpr double SI_WATER = static_cast<double>(9.81f);
+constexpr double ENGLISH_WATER = static_cast<double>(0.036f);
+// The share of the soft-clay resistance that cyclic loading leaves.
+constexpr double SOFT_CLAY_CYCLIC_SHARE = static_cast<double>(0.72f);
+
+}  // namespace korvan

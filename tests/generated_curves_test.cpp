@@ -1,0 +1,159 @@
+// Walls on p-y curves generated from their soil layers, run through the host and checked
+// against independent calculations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/e2e_harness.h"
+
+namespace korvan_e2e {
+namespace {
+
+// Matlock's static curve for soft clay, written here apart from the engine: at depth z,
+// pu = min((3 + gamma z / c + J z / b) c b, 9 c b) with J = 0.5, y50 = 2.5 e50 b, and
+// p = 0.5 pu (y / y50)^(1/3) up to 8 y50, pu beyond.
+struct SoftClay {
+    double c, gamma, e50, b;
+    double pu(double z) const {
+        return std::min((3.0 + gamma * z / c + 0.5 * z / b) * c * b, 9.0 * c * b);
+    }
+    double p(double y, double z) const {
+        const double y50 = 2.5 * e50 * b;
+        const double a = std::fabs(y);
+        const double v = a >= 8.0 * y50 ? pu(z) : 0.5 * pu(z) * std::cbrt(a / y50);
+        return std::copysign(v, y);
+    }
+};
+
+// Solves a * x = r by Gaussian elimination with partial pivoting (a is n x n, row-major).
+std::vector<double> solve_dense(std::vector<double> a, std::vector<double> r) {
+    const std::size_t n = r.size();
+    for (std::size_t col = 0; col < n; ++col) {
+        std::size_t piv = col;
+        for (std::size_t q = col + 1; q < n; ++q) {
+            if (std::fabs(a[q * n + col]) > std::fabs(a[piv * n + col])) piv = q;
+        }
+        for (std::size_t t = 0; t < n; ++t) std::swap(a[col * n + t], a[piv * n + t]);
+        std::swap(r[col], r[piv]);
+        for (std::size_t q = col + 1; q < n; ++q) {
+            const double f = a[q * n + col] / a[col * n + col];
+            if (f == 0.0) continue;
+            for (std::size_t t = col; t < n; ++t) a[q * n + t] -= f * a[col * n + t];
+            r[q] -= f * r[col];
+        }
+    }
+    std::vector<double> x(n, 0.0);
+    for (std::size_t col = n; col-- > 0;) {
+        double s = r[col];
+        for (std::size_t t = col + 1; t < n; ++t) s -= a[col * n + t] * x[t];
+        x[col] = s / a[col * n + col];
+    }
+    return x;
+}
+
+// The head deflection of a free-head pile of length L and rigidity EI under a head load H in
+// the soil, by finite differences on nodes 0..n of spacing h (two imaginary nodes beyond each
+// end carry the free-end conditions y'' = 0, EI y''' = H at the head and y'' = y''' = 0 at the
+// tip), the soil as secant springs p(y, z) / y iterated to closure.
+double head_deflection(const SoftClay& soil, double H, double EI, double L, double h) {
+    const int n = static_cast<int>(std::lround(L / h));
+    const std::size_t nodes = static_cast<std::size_t>(n) + 1;
+    const std::size_t m = nodes + 4;  // unknowns y_-2 .. y_n+2
+    std::vector<double> k(nodes);
+    for (std::size_t i = 0; i < nodes; ++i) k[i] = soil.pu(i * h) / (2.5 * soil.e50 * soil.b);
+    std::vector<double> y(nodes, 0.0);
+    for (int iteration = 0; iteration < 500; ++iteration) {
+        std::vector<double> a(m * m, 0.0);
+        std::vector<double> r(m, 0.0);
+        const double e = EI / (h * h * h * h);
+        for (std::size_t i = 0; i < nodes; ++i) {
+            const std::size_t j = i + 2;
+            const double row[5] = {e, -4.0 * e, 6.0 * e + k[i], -4.0 * e, e};
+            for (std::size_t t = 0; t < 5; ++t) a[i * m + j - 2 + t] = row[t];
+        }
+        const std::size_t top = nodes;
+        a[top * m + 1] = 1.0;  // y'' = 0 at the head
+        a[top * m + 2] = -2.0;
+        a[top * m + 3] = 1.0;
+        a[(top + 1) * m + 0] = -1.0;  // EI y''' = H at the head
+        a[(top + 1) * m + 1] = 2.0;
+        a[(top + 1) * m + 3] = -2.0;
+        a[(top + 1) * m + 4] = 1.0;
+        r[top + 1] = 2.0 * h * h * h * H / EI;
+        const std::size_t tip = static_cast<std::size_t>(n) + 2;
+        a[(top + 2) * m + tip - 1] = 1.0;  // y'' = 0 at the tip
+        a[(top + 2) * m + tip] = -2.0;
+        a[(top + 2) * m + tip + 1] = 1.0;
+        a[(top + 3) * m + tip - 2] = -1.0;  // y''' = 0 at the tip
+        a[(top + 3) * m + tip - 1] = 2.0;
+        a[(top + 3) * m + tip + 1] = -2.0;
+        a[(top + 3) * m + tip + 2] = 1.0;
+        const std::vector<double> x = solve_dense(a, r);
+        double change = 0.0;
+        for (std::size_t i = 0; i < nodes; ++i) {
+            const double yi = x[i + 2];
+            change = std::max(change, std::fabs(yi - y[i]));
+            y[i] = yi;
+            // Half the old secant and half the new one, so that the iteration settles.
+            if (std::fabs(yi) > 1.0e-9) k[i] = 0.5 * k[i] + 0.5 * soil.p(yi, i * h) / yi;
+        }
+        if (change < 1.0e-9) break;
+    }
+    return y[0];
+}
+
+// A steel pipe pile 12 in wide (EI = 70 x 29.0E6), 39 ft long on 78 increments of 6 in, free at
+// its head and its tip, in soft clay of c = 3 psi, gamma' = 0.025 lb/in^3, E50 = 0.01 from its
+// head down, at a spacing of four widths (no group reduction). The generated curves stand at the
+// five stations of the layer down to two increments below the tip: 0.1, 120, 240, 360 and
+// 479.9 in. With these soil values pu grows linearly to its cap 9 c b at zr = 120, so that the
+// curves blended between the stations are the curves at every depth, and the engine's head
+// deflection differs from the independent one only by its piecewise-linear curves of 17 points.
+TEST(GeneratedCurves, FreeHeadPileInSoftClay) {
+    const SoftClay soil{3.0, 0.025, 0.01, 12.0};
+    const double EI = 70.0 * 29.0E6;
+    for (double H : {4000.0, 8000.0}) {
+        SCOPED_TRACE(H);
+        std::string input = fixture("pile_in_soft_clay.dat");
+        const std::string load = "1 0 0 8000.0 0.0 0.0";
+        input.replace(input.find(load), load.size(), "1 0 0 " + std::to_string(H) + " 0.0 0.0");
+        RunResult r = run_input("pile_in_soft_clay", input);
+        ASSERT_EQ(r.status, 0) << r.errors;
+        EXPECT_NE(r.errors.find(" READ SOIL DATA....\r\n"), std::string::npos) << r.errors;
+        const std::vector<PlotBlock> blocks = plot_blocks(r.plot);
+        ASSERT_EQ(blocks.size(), 1u) << r.plot;
+        ASSERT_EQ(blocks[0].stations.size(), 79u);
+        const double engine = blocks[0].stations[0][1];
+        // The independent solution on a mesh twice as fine.
+        const double independent = head_deflection(soil, H, EI, 468.0, 3.0);
+        EXPECT_NEAR(engine, independent, 0.03 * independent) << engine << " " << independent;
+        // The plot file opens with the record of no pressure rows (earth-pressure option 0),
+        // then the units and the five generated curves, the first at 0.1 with its 33 points.
+        const std::vector<std::string> plot = records(r.plot);
+        ASSERT_GE(plot.size(), 3u);
+        EXPECT_EQ(plot[0], "            0");
+        EXPECT_EQ(plot[1], "            1           5");
+        EXPECT_EQ(plot[2], "       0.10    33");
+        EXPECT_NE(r.report.find("        P-Y CURVES DATA\r\n"), std::string::npos);
+    }
+}
+
+// An earth-pressure option below 0 writes no plot record of pressure rows, but the soil block is
+// read for the generated curves all the same.
+TEST(GeneratedCurves, NegativeEarthPressureOptionWritesNoPressureRecord) {
+    std::string input = fixture("pile_in_soft_clay.dat");
+    const std::string control = "1 0 1 1 0 0 2 0 1 0 0 0 0 0 0";
+    input.replace(input.find(control), control.size(), "1 0 1 1 0 -1 2 0 1 0 0 0 0 0 0");
+    RunResult r = run_input("pile_option_below_0", input);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<std::string> plot = records(r.plot);
+    ASSERT_GE(plot.size(), 2u);
+    EXPECT_EQ(plot[0], "            1           5");
+    EXPECT_EQ(plot[1], "       0.10    33");
+    EXPECT_EQ(plot_blocks(r.plot).size(), 1u);
+}
+
+}  // namespace
+}  // namespace korvan_e2e
