@@ -5,8 +5,8 @@
 #include "engine/problem_steps.h"
 #include "engine/py_curve_test_fixture.h"
 #include "include/py_curves.h"
-#include "include/soil_layers.h"
 #include "soil_curves/pygen.h"
+#include "soil_curves/soft_clay_test_support.h"
 
 namespace korvan {
 namespace {
@@ -161,22 +161,7 @@ TEST_F(PyCurveFileRead, CurveAboveTheSlotsEndsTheRun) {
 // points, the backfill side first.
 TEST_F(PyCurveFileRead, CurvesOfTheGeneratorReadBack) {
     WALL.WALL_LENGTH = 240.0;
-    SoilLayers& s = SOIL_LAYERS;
-    s = SoilLayers{};
-    s.HFREE = 60.0;
-    s.WA = 48.0;
-    s.WP = 12.0;
-    s.ZWB = 1.0e6;
-    s.ISTATIC = 1;
-    s.NLAYER = 2;
-    for (int u = 1; u <= 2; ++u) {
-        s.LTYPE[u] = 1;
-        s.TOP[u] = s.BOTTOM[u] = {0.025, 3.0, 0.0, 0.01, 0.0, 0.0};
-    }
-    s.THICK[1] = 120.0;
-    s.ZTOP[2] = 120.0;
-    s.THICK[2] = 280.0;
-    SOIL_BLOCK_WIDTHS = {48.0, 12.0, 1};
+    testing_soil::soft_clay_block(60.0, {{120.0, 3.0}, {280.0, 3.0}});
     PMULT_TABLE = PmultTable{};
     CONTROL.NPY = 1;
     PY_USER_CURVES.KU[1] = 5;

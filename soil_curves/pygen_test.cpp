@@ -15,6 +15,7 @@
 #include "include/py_profile.h"
 #include "include/run_state.h"
 #include "include/soil_layers.h"
+#include "soil_curves/soft_clay_test_support.h"
 
 namespace korvan {
 namespace {
@@ -38,22 +39,7 @@ class Pygen : public ::testing::Test {
         WALL.HINCR = 12.0;
         WALL.XEXC = 0.0;
         WALL.WALL_LENGTH = 480.0;
-        SOIL_LAYERS = SoilLayers{};
-        SoilLayers& s = SOIL_LAYERS;
-        s.HFREE = 120.0;
-        s.WA = 48.0;
-        s.WP = 12.0;
-        s.ZWB = 1.0e6;
-        s.ISTATIC = 1;
-        s.NLAYER = 2;
-        for (int u = 1; u <= 2; ++u) {
-            s.LTYPE[u] = 1;
-            s.ZTOP[u] = 240.0 * (u - 1);
-            s.THICK[u] = 240.0;
-            const double c = u == 1 ? 3.0 : 5.0;
-            s.TOP[u] = s.BOTTOM[u] = {0.025, c, 0.0, 0.01, 0.0, 0.0};
-        }
-        SOIL_BLOCK_WIDTHS = {48.0, 12.0, 1};
+        testing_soil::soft_clay_block(120.0, {{240.0, 3.0}, {240.0, 5.0}});
         PMULT_TABLE = PmultTable{};
         PY_GENERATION = PyGeneration{};
         RUN_STATE.NCURVES = 0;

@@ -10,6 +10,7 @@
 #include "include/soil_layers.h"
 #include "soil_curves/equivalent_depth.h"
 #include "soil_curves/profile_tables.h"
+#include "soil_curves/soft_clay_test_support.h"
 #include "soil_curves/station_place.h"
 
 namespace korvan {
@@ -25,19 +26,7 @@ class SoftClay : public ::testing::Test {
         CONTROL = Control{};
         CONTROL.IUNITS = 1;
         WALL = Wall{};
-        SOIL_LAYERS = SoilLayers{};
-        SoilLayers& s = SOIL_LAYERS;
-        s.WA = 48.0;
-        s.WP = 12.0;
-        s.ZWB = 1.0e6;
-        s.ISTATIC = 1;
-        s.NLAYER = 2;
-        for (int u = 1; u <= 2; ++u) {
-            s.LTYPE[u] = 1;
-            s.THICK[u] = 200.0;
-            s.TOP[u] = s.BOTTOM[u] = {0.025, 3.0, 0.0, 0.01, 0.0, 0.0};
-        }
-        SOIL_BLOCK_WIDTHS = {48.0, 12.0, 1};
+        testing_soil::soft_clay_block(0.0, {{200.0, 3.0}, {200.0, 3.0}});
         ASSERT_TRUE(build_profile_tables(1000.0, 0.035999998450279236, 0.1));
         assign_stations();
         PY_GENERATION = PyGeneration{};

@@ -8,10 +8,15 @@
 // it for each station of the layer from the first to the last, the excavation side first and
 // then the backfill side, and writes the report rows and the curve-file records from what it
 // returns, with the p- and y-multipliers applied and the offset subtracted on the excavation
-// side and added on the backfill side.
+// side and added on the backfill side. A depth beyond a soil profile that a lookup meets is
+// noted in PROFILE_STOP (include/py_profile_stop.h); the frame ends the process on it once the
+// model returns, so a model goes on with the value the lookup gave. A model that sets shared
+// values on entry to its layer does so in a LayerEntry, which the frame calls before the layer's
+// stations.
 //
-// Adding a model: a function of type SoilModel, a heading writer of type StationHeading, and
-// their row in the dispatch table (pygen_models.cpp).
+// Adding a model: a function of type SoilModel (and a LayerEntry where it needs one), a heading
+// writer of type StationHeading under report/, and their row in the dispatch table
+// (pygen_models.cpp).
 #pragma once
 
 namespace korvan {
