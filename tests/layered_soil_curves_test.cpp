@@ -196,6 +196,100 @@ void expect_profile_runs(const Pile& p, const std::vector<Layer>& layers, const 
     EXPECT_NEAR(soil + p.head_load, 0.0, 1e-3 * p.head_load);
 }
 
+// The 17 report rows of the curve of each station block whose heading starts with the text, in
+// report order.
+std::vector<std::vector<std::string>> curve_rows(const std::string& report,
+                                                 const std::string& heading) {
+    const std::vector<std::string> lines = records(report);
+    std::vector<std::vector<std::string>> out;
+    for (std::size_t i = 0; i + 22 < lines.size(); ++i) {
+        if (lines[i].rfind(heading, 0) != 0) continue;
+        out.emplace_back(lines.begin() + static_cast<long>(i) + 6,
+                         lines.begin() + static_cast<long>(i) + 23);
+    }
+    return out;
+}
+
+const std::string STIFF_CLAY_HEADING = "          DEPTH BELOW GS     DIAM        C       CAVG";
+const Layer STIFF_CLAY = {3, 600.0, {0.035, 15.0, 0.0, 0.005, 0.0, 0.0}};
+
+// Static loading sets the number of load cycles to 1 in the soil block: a later cyclic problem
+// that gives no number of its own (a slash ends its layer header) sees 1 cycle, and its stiff
+// clay the static curve; a cyclic problem that gives 100 cycles gets the stretched curve, whose
+// point 16 at 30 y50 (y50 = 2.5 x 0.005 x 24 = 0.3) lies at 9.0 in.
+TEST(LayeredSoilCurves, StaticLoadingLeavesOneCycleForTheProblemsThatFollow) {
+    const std::vector<Layer> clay = {STIFF_CLAY};
+    const std::string input = problem(ENGLISH, clay, 1, "100", 9) +
+                              problem(ENGLISH, clay, 0, "/", 9) +
+                              problem(ENGLISH, clay, 0, "100", 0);
+    RunResult r = run_input("cycles_across_problems", input);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(plot_blocks(r.plot).size(), 3u);
+    const std::vector<std::vector<std::string>> rows = curve_rows(r.report, STIFF_CLAY_HEADING);
+    ASSERT_EQ(rows.size(), 30u);
+    for (std::size_t s = 0; s < 10; ++s) EXPECT_EQ(rows[10 + s], rows[s]) << s;
+    EXPECT_NE(rows[20], rows[0]);
+    EXPECT_EQ(rows[0][15].substr(21, 20), "             5.40000");   // 18 y50
+    EXPECT_EQ(rows[20][15].substr(21, 20), "             9.00000");  // 30 y50
+}
+
+// Weak rock sets a number of load cycles of 0 to 1 for the layers below it: stiff clay below
+// weak rock, with a loading code other than 0 and 1 that takes the number as given, gets its
+// curves; below soft clay the same stiff clay has no number of cycles (log10 0) and the run
+// ends with a message naming the layer, its first station and the number.
+TEST(LayeredSoilCurves, WeakRockLeavesOneCycleForTheLayersBelow) {
+    const Layer weak_rock = {7, 60.0, {0.08, 500.0, 0.0, 0.0005, 20000.0, 50.0}};
+    const Layer soft_clay = {1, 60.0, {0.025, 3.0, 0.0, 0.02, 0.0, 0.0}};
+    RunResult below_rock =
+        run_input("clay_below_weak_rock", problem(ENGLISH, {weak_rock, STIFF_CLAY}, 2, "0", 0));
+    ASSERT_EQ(below_rock.status, 0) << below_rock.errors;
+    EXPECT_EQ(below_rock.report.find("ERROR STOP"), std::string::npos);
+    EXPECT_EQ(curve_rows(below_rock.report, STIFF_CLAY_HEADING).size(), 10u);
+    EXPECT_EQ(plot_blocks(below_rock.plot).size(), 1u);
+
+    RunResult below_clay =
+        run_input("clay_below_soft_clay", problem(ENGLISH, {soft_clay, STIFF_CLAY}, 2, "0", 0));
+    ASSERT_EQ(below_clay.status, 0) << below_clay.errors;
+    EXPECT_NE(
+        below_clay.report.find(
+            "\r\n\r\n\r\n     ERROR STOP -- NO P-Y CURVE FOR LAYER  2 (STIFF CLAY WITHOUT FREE "
+            "WATER) AT X =      5.01 FT, EXCAVATION SIDE\r\n"
+            "                   NUMBER OF LOAD CYCLES =  0.0000E+00 MUST BE ABOVE      0.46\r\n"),
+        std::string::npos)
+        << below_clay.report;
+    EXPECT_NE(below_clay.report.find("     END OF ANALYSIS"), std::string::npos);
+    EXPECT_TRUE(plot_blocks(below_clay.plot).empty());
+}
+
+// Rock without strength would give curves that are not numbers: the run ends with a message at
+// its first station. Weak rock without strength below its layer's first station ends the process
+// as a plain stop after its warning on the standard error stream.
+TEST(LayeredSoilCurves, RockWithoutStrength) {
+    const Layer rock = {6, 600.0, {0.08, 0.0, 0.0, 0.0, 0.0, 0.0}};
+    RunResult r = run_input("rock_without_strength", problem(ENGLISH, {rock}, 1, "0", 0));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_NE(r.report.find("     ERROR STOP -- NO P-Y CURVE FOR LAYER  1 (ROCK) AT X =      0.01 "
+                            "FT, EXCAVATION SIDE\r\n"
+                            "                   ROCK STRENGTH SU =  0.0000E+00 MUST BE ABOVE      "
+                            "0.00\r\n"),
+              std::string::npos)
+        << r.report;
+    EXPECT_NE(r.report.find("     END OF ANALYSIS"), std::string::npos);
+
+    const Layer weak_rock = {7, 600.0, {0.08, 0.0, 0.0, 0.0005, 20000.0, 50.0}};
+    RunResult w = run_input("weak_rock_without_strength", problem(ENGLISH, {weak_rock}, 1, "0", 0));
+    EXPECT_EQ(w.status, 0);
+    EXPECT_NE(w.errors.find(" READ SOIL DATA....\r\n\r\n"
+                            "       --------------------WARNING----------------------\r\n"
+                            "       THE COHESIVE STRENGTH IS 0 FOR ROCK ACCORING TO THE INPUT\r\n"
+                            "       DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.\r\n"),
+              std::string::npos)
+        << w.errors;
+    EXPECT_EQ(w.report.find("END OF ANALYSIS"), std::string::npos);
+    // The first station's curves were written: its excavation side has a heading.
+    EXPECT_NE(w.report.find("              DEPTH     DIAM       Qu"), std::string::npos);
+}
+
 std::vector<Layer> without_sand_and_silt(std::vector<Layer> layers) {
     layers.erase(layers.begin() + 3, layers.begin() + 5);
     return layers;
