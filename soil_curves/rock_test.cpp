@@ -2,13 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "include/problem.h"
-#include "include/py_curves.h"
-#include "include/py_generation.h"
-#include "include/py_profile.h"
-#include "include/soil_layers.h"
-#include "soil_curves/profile_tables.h"
-#include "soil_curves/station_place.h"
+#include "soil_curves/soil_model_test_support.h"
 
 namespace korvan {
 namespace {
@@ -18,41 +12,17 @@ namespace {
 // widths. Ki = 2000 su = 2.0E6; yA = 0.0004 x 36 = 0.0144, pA = 28800; yB = (36 x 1000 - 28800)
 // / (100 x 1000) + 0.0144 = 0.0864, so the step is yB / 15 = 0.00576 and the last point lies at
 // 16 yB / 15 = 0.09216.
-class Rock : public ::testing::Test {
+class Rock : public testing_soil::SoilModelTest {
   protected:
     void SetUp() override {
-        CONTROL = Control{};
-        CONTROL.IUNITS = 1;
-        WALL = Wall{};
-        SOIL_LAYERS = SoilLayers{};
-        SoilLayers& s = SOIL_LAYERS;
-        s.WA = 144.0;
-        s.WP = 36.0;
-        s.ZWB = 1.0e6;
-        s.ISTATIC = 1;
-        s.NLAYER = 1;
-        s.LTYPE[1] = ROCK;
-        s.THICK[1] = 800.0;
-        s.TOP[1] = s.BOTTOM[1] = {0.09, 2000.0, 0.0, 0.0, 0.0, 0.0};
-        SOIL_BLOCK_WIDTHS = {144.0, 12.0, 1};
-        ASSERT_TRUE(build_profile_tables(1000.0, 0.035999998450279236, 0.1));
-        assign_stations();
-        PY_GENERATION = PyGeneration{};
-        PY_GENERATION.PY_WIDTH = 36.0;
-        PY_GENERATION.SPACING_RATIO = 4.0;
-        PY_GENERATION.DZMIN = 1.0e-6;
-        PMULT_TABLE = PmultTable{};
-        EQUIVALENT_DEPTHS = EquivalentDepths{};
+        start(36.0);
+        layer(1, ROCK, 0.0, 800.0, {0.09, 2000.0, 0.0, 0.0, 0.0, 0.0});
+        build();
         EQUIVALENT_DEPTHS.PU_INTEGRAL[1] = 5.0;
-        STATION_SOIL = StationSoil{};
     }
     StationCurve curve(double z, CurveSide side, bool first = false) {
-        PY_STATIONS.Z[3] = z;
-        StationPlace at = station_place(1, 3, side);
-        at.first = first;
-        return ROCKPY(at, work);
+        return ROCKPY(place(z, side, first, 1), work);
     }
-    LayerWork work;
 };
 
 // At z = 60: the stiff line to yA (points 2 and 3), the soft line to yB (points 4 to 15, point
@@ -106,7 +76,7 @@ TEST_F(Rock, PMultiplierOnTheStraightPartsOnly) {
 // too, naming su.
 TEST_F(Rock, ZeroStrengthGivesNoCurve) {
     SOIL_LAYERS.TOP[1].C = SOIL_LAYERS.BOTTOM[1].C = 0.0;
-    ASSERT_TRUE(build_profile_tables(1000.0, 0.035999998450279236, 0.1));
+    build();
     const CurveRefusal r = curve(60.0, CurveSide::Excavation, true).refusal;
     ASSERT_NE(r.quantity, nullptr);
     EXPECT_STREQ(r.quantity, "ROCK STRENGTH SU");

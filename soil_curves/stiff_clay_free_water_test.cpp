@@ -4,13 +4,7 @@
 
 #include <cmath>
 
-#include "include/problem.h"
-#include "include/py_curves.h"
-#include "include/py_generation.h"
-#include "include/py_profile.h"
-#include "include/soil_layers.h"
-#include "soil_curves/profile_tables.h"
-#include "soil_curves/station_place.h"
+#include "soil_curves/soil_model_test_support.h"
 
 namespace korvan {
 namespace {
@@ -21,53 +15,24 @@ namespace {
 // (z0 / b = 2.5): A_s = 0.55 + 0.04 x 0.5 = 0.57, A_c = 0.3; pc = min(2 x 10 x 12 + 0.03 x 12 x 30
 // + 2.83 x 10 x 30, 11 x 10 x 12) = min(1099.8, 1320) = 1099.8; y50 = 0.005 x 12 = 0.06;
 // kz = 1000 x 30 = 30000.
-class StiffClayFreeWater : public ::testing::Test {
+class StiffClayFreeWater : public testing_soil::SoilModelTest {
   protected:
     void SetUp() override {
-        CONTROL = Control{};
-        CONTROL.IUNITS = 1;
-        WALL = Wall{};
-        SOIL_LAYERS = SoilLayers{};
-        SoilLayers& s = SOIL_LAYERS;
-        s.WA = 48.0;
-        s.WP = 12.0;
-        s.ZWB = 1.0e6;
-        s.ISTATIC = 1;
-        s.NLAYER = 2;
+        start(12.0);
         for (int u = 1; u <= 2; ++u) {
-            s.LTYPE[u] = STIFF_CLAY_FREE_WATER;
-            s.ZTOP[u] = 400.0 * (u - 1);
-            s.THICK[u] = 400.0;
-            s.TOP[u] = s.BOTTOM[u] = {0.03, 10.0, 0.0, 0.005, 1000.0, 0.0};
+            layer(u, STIFF_CLAY_FREE_WATER, 400.0 * (u - 1), 400.0 * u,
+                  {0.03, 10.0, 0.0, 0.005, 1000.0, 0.0});
         }
-        SOIL_BLOCK_WIDTHS = {48.0, 12.0, 1};
         build();
-        PY_GENERATION = PyGeneration{};
-        PyGeneration& g = PY_GENERATION;
-        g.PY_WIDTH = 12.0;
-        g.SPACING_RATIO = 4.0;
-        g.DZMIN = 1.0e-6;
-        g.YMIN = 1.0e-14;
-        PMULT_TABLE = PmultTable{};
-        EQUIVALENT_DEPTHS = EquivalentDepths{};
-        STATION_SOIL = StationSoil{};
-    }
-    void build() {
-        ASSERT_TRUE(build_profile_tables(1000.0, 0.035999998450279236, 0.1));
-        assign_stations();
     }
     // The curve of a station at depth z of layer 1 on a side, its first station when asked.
     StationCurve curve(double z, CurveSide side, bool first = false) {
-        PY_STATIONS.Z[3] = z;
-        StationPlace at = station_place(1, 3, side);
-        at.first = first;
-        return STCLFW(at, work);
+        return STCLFW(place(z, side, first, 1), work);
     }
     // The curve of station s of the profile as it stands.
     StationCurve station(int k, int s, CurveSide side) {
         return STCLFW(station_place(k, s, side), work);
     }
-    LayerWork work;
 };
 
 TEST_F(StiffClayFreeWater, CoefficientsByDepthOverWidth) {

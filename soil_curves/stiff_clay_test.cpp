@@ -4,13 +4,7 @@
 
 #include <cmath>
 
-#include "include/problem.h"
-#include "include/py_curves.h"
-#include "include/py_generation.h"
-#include "include/py_profile.h"
-#include "include/soil_layers.h"
-#include "soil_curves/profile_tables.h"
-#include "soil_curves/station_place.h"
+#include "soil_curves/soil_model_test_support.h"
 
 namespace korvan {
 namespace {
@@ -20,51 +14,21 @@ namespace {
 // A pile of width 12 at a spacing of 4 widths: not a continuous wall. At depth z the wedge
 // resistance is pw = (3 x 12 + 0.5 z) 10 + 0.03 x 12 z = 360 + 5.36 z, below the flow-around
 // resistance 9 c b = 1080 down to z = 134.33; y50 = 2.5 x 0.005 x 12 = 0.15.
-class StiffClay : public ::testing::Test {
+class StiffClay : public testing_soil::SoilModelTest {
   protected:
     void SetUp() override {
-        CONTROL = Control{};
-        CONTROL.IUNITS = 1;
-        WALL = Wall{};
-        SOIL_LAYERS = SoilLayers{};
-        SoilLayers& s = SOIL_LAYERS;
-        s.WA = 48.0;
-        s.WP = 12.0;
-        s.ZWB = 1.0e6;
-        s.ISTATIC = 1;
-        s.NCYC = 100.0;
-        s.NLAYER = 2;
+        start(12.0);
+        SOIL_LAYERS.NCYC = 100.0;
         for (int u = 1; u <= 2; ++u) {
-            s.LTYPE[u] = STIFF_CLAY_NO_FREE_WATER;
-            s.ZTOP[u] = 400.0 * (u - 1);
-            s.THICK[u] = 400.0;
-            s.TOP[u] = s.BOTTOM[u] = {0.03, 10.0, 0.0, 0.005, 0.0, 0.0};
+            layer(u, STIFF_CLAY_NO_FREE_WATER, 400.0 * (u - 1), 400.0 * u,
+                  {0.03, 10.0, 0.0, 0.005, 0.0, 0.0});
         }
-        SOIL_BLOCK_WIDTHS = {48.0, 12.0, 1};
         build();
-        PY_GENERATION = PyGeneration{};
-        PyGeneration& g = PY_GENERATION;
-        g.PY_WIDTH = 12.0;
-        g.SPACING_RATIO = 4.0;
-        g.DZMIN = 1.0e-6;
-        g.YMIN = 1.0e-14;
-        PMULT_TABLE = PmultTable{};
-        EQUIVALENT_DEPTHS = EquivalentDepths{};
-        STATION_SOIL = StationSoil{};
-    }
-    void build() {
-        ASSERT_TRUE(build_profile_tables(1000.0, 0.035999998450279236, 0.1));
-        assign_stations();
     }
     // The curve of a station at depth z of layer k on a side, its first station when asked.
     StationCurve curve(double z, CurveSide side, bool first = false, int k = 1) {
-        const int s = 5 * k - 2;
-        PY_STATIONS.Z[s] = z;
-        StationPlace at = station_place(k, s, side);
-        at.first = first;
-        return STCLAY(at, work);
+        return STCLAY(place(z, side, first, k), work);
     }
-    LayerWork work;
 };
 
 // Static loading at z = 60: pu = pw = 681.6; p = 0.5 pu (y / y50)^(1/4) up to 16 y50 = 2.4,

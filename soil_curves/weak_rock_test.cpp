@@ -2,14 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "include/problem.h"
-#include "include/py_curves.h"
-#include "include/py_generation.h"
-#include "include/py_profile.h"
 #include "include/py_profile_stop.h"
-#include "include/soil_layers.h"
-#include "soil_curves/profile_tables.h"
-#include "soil_curves/station_place.h"
+#include "soil_curves/soil_model_test_support.h"
 
 namespace korvan {
 namespace {
@@ -19,57 +13,17 @@ namespace {
 // of width 36 at a spacing of 4 widths: alpha_r = 1 - 30 / 150 = 0.8, q = 1000,
 // yrm = 0.0005 x 36 = 0.018; below xr = 3 b = 108 pur = 5.2 x 0.8 x 1000 x 36 = 149760 and
 // Kir = 500 x 50000 = 2.5E7, so that ya = (74880 / (0.018^(1/4) x 2.5E7))^(4/3) = 0.0016474.
-class WeakRock : public ::testing::Test {
+class WeakRock : public testing_soil::SoilModelTest {
   protected:
     void SetUp() override {
-        CONTROL = Control{};
-        CONTROL.IUNITS = 1;
-        WALL = Wall{};
-        SOIL_LAYERS = SoilLayers{};
-        SoilLayers& s = SOIL_LAYERS;
-        s.WA = 144.0;
-        s.WP = 36.0;
-        s.ZWB = 1.0e6;
-        s.ISTATIC = 1;
-        s.NCYC = 0.0;
-        s.NLAYER = 1;
-        s.LTYPE[1] = WEAK_ROCK;
-        s.THICK[1] = 800.0;
-        s.TOP[1] = s.BOTTOM[1] = {0.08, 1000.0, 0.0, 0.0005, 50000.0, 30.0};
-        SOIL_BLOCK_WIDTHS = {144.0, 12.0, 1};
+        start(36.0);
+        layer(1, WEAK_ROCK, 0.0, 800.0, {0.08, 1000.0, 0.0, 0.0005, 50000.0, 30.0});
         build();
-        PY_GENERATION = PyGeneration{};
-        PY_GENERATION.PY_WIDTH = 36.0;
-        PY_GENERATION.SPACING_RATIO = 4.0;
-        PY_GENERATION.DZMIN = 1.0e-6;
-        PMULT_TABLE = PmultTable{};
-        EQUIVALENT_DEPTHS = EquivalentDepths{};
         EQUIVALENT_DEPTHS.PU_INTEGRAL[1] = 5.0;
-        STATION_SOIL = StationSoil{};
-    }
-    void build() {
-        ASSERT_TRUE(build_profile_tables(1000.0, 0.035999998450279236, 0.1));
-        assign_stations();
-    }
-    // Input layer u from top to bottom with the given type and values at its top and bottom.
-    void layer(int u, int type, double top, double bottom, const LayerValues& at_top,
-               const LayerValues& at_bottom) {
-        SoilLayers& s = SOIL_LAYERS;
-        s.NLAYER = u;
-        s.LTYPE[u] = type;
-        s.ZTOP[u] = top;
-        s.THICK[u] = bottom - top;
-        s.TOP[u] = at_top;
-        s.BOTTOM[u] = at_bottom;
     }
     StationCurve curve(double z, CurveSide side, bool first = false, int k = 1) {
-        const int s = 5 * k - 2;
-        PY_STATIONS.Z[s] = z;
-        StationPlace at = station_place(k, s, side);
-        at.first = first;
-        return WKROCK(at, work);
+        return WKROCK(place(z, side, first, k), work);
     }
-    LayerWork work;
 };
 
 // Below 3 b: the initial line Kir y up to ya (points 1 to 9, 0.0005 to 0.08 yrm), then
