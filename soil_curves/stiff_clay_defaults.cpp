@@ -1,21 +1,15 @@
 #include "soil_curves/stiff_clay_defaults.h"
 
 #include "include/problem.h"
+#include "soil_curves/py_constants.h"
 
 namespace korvan {
 
 namespace {
 
-constexpr int CLASSES = 4;
-
-// The limits of the strength classes (single-precision values, widened): 1000, 2000 and
-// 4000 lb/ft^2 in psi and in kPa.
-constexpr double LIMITS_ENGLISH[CLASSES - 1] = {static_cast<double>(6.9444447f),
-                                                static_cast<double>(13.888889f),
-                                                static_cast<double>(27.777779f)};
-constexpr double LIMITS_SI[CLASSES - 1] = {static_cast<double>(47.88026f),
-                                           static_cast<double>(95.76052f),
-                                           static_cast<double>(191.52104f)};
+// The stiff clays' classes start at 1000 lb/ft^2, the second of the clays' limits.
+constexpr int FIRST_LIMIT = 1;
+constexpr int CLASSES = CLAY_STRENGTH_LIMITS - FIRST_LIMIT + 1;
 
 constexpr double E50_DEFAULTS[CLASSES] = {static_cast<double>(0.011f), static_cast<double>(0.007f),
                                           static_cast<double>(0.005f), static_cast<double>(0.004f)};
@@ -29,9 +23,9 @@ constexpr double KPY_DEFAULTS_SI[CLASSES] = {
 int strength_class(double c) {
     const int units = CONTROL.IUNITS;
     if (units != 1 && units != 2) return CLASSES - 1;
-    const double* limits = units == 1 ? LIMITS_ENGLISH : LIMITS_SI;
+    const double* limits = units == 1 ? CLAY_STRENGTH_LIMITS_ENGLISH : CLAY_STRENGTH_LIMITS_SI;
     for (int i = 0; i < CLASSES - 1; ++i) {
-        if (c < limits[i]) return i;
+        if (c < limits[FIRST_LIMIT + i]) return i;
     }
     return CLASSES - 1;
 }
