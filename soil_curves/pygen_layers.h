@@ -10,8 +10,8 @@ namespace korvan {
 // last station stand in PY_GENERATION meanwhile. A layer whose last station is that of the
 // layer before, or whose first station is 0, is passed over. A layer whose model is not
 // available ends the run (EndAnalysis) with a message naming the layer and its type, and so do
-// a width for soil resistance that is not above 0 when there is a layer to generate and a
-// station whose soil values give its model no curve.
+// a width for soil resistance that is not above 0 when there is a layer to generate and a station
+// whose model gives no curve.
 StepEnd PYSOIL();
 
 }  // namespace korvan
