@@ -16,7 +16,7 @@ constexpr double LEVEL_GROUND = 1.0e-20;
 
 }  // namespace
 
-bool continuous_wall() {
+bool wall_is_continuous() {
     return PY_GENERATION.SPACING_RATIO < CONTINUOUS_RATIO;
 }
 
@@ -25,7 +25,7 @@ double deflection_width(bool continuous, double b) {
     return continuous && w.STRIP_WIDTH_FLAG == 1 ? w.STRIP_WIDTH : b;
 }
 
-ExcavationSlope excavation_slope(CurveSide side) {
+ExcavationSlope stiff_clay_slope(CurveSide side) {
     ExcavationSlope s;
     const double theta = std::fabs(SOIL_LAYERS.BETAE) / DEGREES_PER_RADIAN;
     if (side == CurveSide::Excavation && theta > LEVEL_GROUND) {

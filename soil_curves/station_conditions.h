@@ -8,7 +8,7 @@ namespace korvan {
 
 // The wall is continuous when the spacing of its elements over their width is below 1.1 (the
 // single-precision value, so that 1.1 exactly counts as continuous).
-bool continuous_wall();
+bool wall_is_continuous();
 
 // The width that sets y50: the unit strip of a continuous wall once a soil block has set it,
 // otherwise the width b.
@@ -21,7 +21,7 @@ struct ExcavationSlope {
     bool reduces = false;
     double tan_theta = 0.0;
 };
-ExcavationSlope excavation_slope(CurveSide side);
+ExcavationSlope stiff_clay_slope(CurveSide side);
 
 // The resistance of a continuous wall in clay of strength c, before any slope reduction:
 // (2 c + gamma z0) b on the excavation side; (2 c + sigma_v) b on the backfill side, with the

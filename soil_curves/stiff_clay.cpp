@@ -92,12 +92,12 @@ StationCurve STCLAY(const StationPlace& at, LayerWork& work) {
 
     // The wedge resistance, reduced below a sloping excavation, and the flow around the wall.
     double pw = (3.0 * b + 0.5 * z) * ca + gamma * b * z;
-    const ExcavationSlope slope = excavation_slope(at.side);
+    const ExcavationSlope slope = stiff_clay_slope(at.side);
     const double f = slope.reduces ? 1.0 / (1.0 + slope.tan_theta) : 1.0;
     if (slope.reduces) pw = f * pw;
     const double flow = FLOW_AROUND * c * b;
     double pu = pw < flow ? pw : flow;
-    const bool continuous = continuous_wall();
+    const bool continuous = wall_is_continuous();
     if (continuous) {
         pu = continuous_clay_resistance(at, c, gamma, b);
         if (slope.reduces) pu = pu * f;

@@ -144,11 +144,11 @@ StationCurve STCLFW(const StationPlace& at, LayerWork& work) {
 
     // The wedge resistance, reduced below a sloping excavation, and the flow around the wall.
     double pct = 2.0 * ca * b + gamma * b * z0 + WEDGE_DEPTH_FACTOR * ca * z0;
-    const ExcavationSlope slope = excavation_slope(at.side);
+    const ExcavationSlope slope = stiff_clay_slope(at.side);
     if (slope.reduces) pct = pct / (1.0 + slope.tan_theta);
     const double flow = FLOW_AROUND * c * b;
     double pc = pct < flow ? pct : flow;
-    const bool continuous = continuous_wall();
+    const bool continuous = wall_is_continuous();
     if (continuous) {
         pc = continuous_clay_resistance(at, c, gamma, b);
         if (slope.reduces) pc = pc / (1.0 + slope.tan_theta);
