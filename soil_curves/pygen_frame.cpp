@@ -60,6 +60,9 @@ void end_on_profile_stop() {
         case ProfileEnd::BeyondSoilLayers:
             write_soil_layers_warning(CH_REPORT, s.Z);
             stop_run(STOP_UNIT_WEIGHT);
+        case ProfileEnd::RockWithoutStrength:
+            write_rock_strength_warning(CH_STDERR);
+            stop_run(STOP_PLAIN);
     }
 }
 

@@ -34,10 +34,6 @@ StepEnd PYSOIL() {
         g.LAYER_FIRST = first;
         g.LAYER_LAST = last;
         const SoilModelRow& row = soil_model_row(type);
-        if (row.curve == nullptr || row.heading == nullptr) {
-            write_model_not_available(CH_REPORT, k, type, row.name);
-            return StepEnd::EndAnalysis;
-        }
         if (write_layer_curves(k, row) != StepEnd::Go) return StepEnd::EndAnalysis;
     }
     return StepEnd::Go;

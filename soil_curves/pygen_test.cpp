@@ -294,18 +294,5 @@ TEST_F(Pygen, WidthForSoilResistanceNotAboveZeroEndsTheRun) {
     EXPECT_EQ(curve_file(), (Lines{list_record({10})}));
 }
 
-// A layer whose model is not built ends the generation after the layers above it, naming the
-// layer and its type.
-TEST_F(Pygen, LayerWithoutItsModelEndsTheRun) {
-    SOIL_LAYERS.LTYPE[2] = 6;
-    EXPECT_EQ(run(), StepEnd::EndAnalysis);
-    const Lines rep = files->report();
-    EXPECT_EQ(Lines(rep.end() - 3, rep.end()),
-              (Lines{"", "",
-                     "     ERROR STOP -- P-Y CURVES OF LAYER  2, SOIL TYPE  6 (ROCK), ARE NOT "
-                     "AVAILABLE"}));
-    EXPECT_EQ(curve_file().size(), 1u + 5u * 35u);  // layer 1's stations were written
-}
-
 }  // namespace
 }  // namespace korvan

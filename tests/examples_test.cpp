@@ -162,5 +162,25 @@ TEST(Examples, BracedExcavationInSandIsInEquilibrium) {
     EXPECT_LT(b.struts[1][6], -50.0);
 }
 
+// The drilled-shaft wall carries, per shaft (5 ft centres), an equivalent fluid pressure of
+// 30 lb/ft^3 on its 12 ft cut as load rows: 0 at the top to 900 lb a station at the excavation
+// level (station 24), 900 x 24 / 2 = 10800 lb, all taken by the curves generated from the stiff
+// clay and the weak rock in which the shafts are socketed, below the excavation level only.
+TEST(Examples, DrilledShaftWallSocketedInWeakRockIsInEquilibrium) {
+    RunResult r =
+        run_input("drilled_shaft_wall_weak_rock", example("drilled_shaft_wall_weak_rock.dat"));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.report.find("     ***** M"), std::string::npos) << "a solution warning";
+    EXPECT_NE(r.report.find("         THE SOIL IS A STIFF CLAY WITHOUT FREE WATER   \r\n"),
+              std::string::npos);
+    EXPECT_NE(r.report.find("         THE LAYER IS WEAK ROCK\r\n"), std::string::npos);
+    const std::vector<PlotBlock> blocks = plot_blocks(r.plot);
+    ASSERT_EQ(blocks.size(), 1u) << r.plot;
+    EXPECT_EQ(blocks[0].rows, 71);
+    EXPECT_NEAR(10800.0 + soil_force(blocks[0], 6.0), 0.0, 0.5);
+    EXPECT_GT(blocks[0].stations[0][1], 0.0);
+    for (int s = 0; s < 24; ++s) EXPECT_EQ(blocks[0].stations[static_cast<std::size_t>(s)][6], 0.0);
+}
+
 }  // namespace
 }  // namespace korvan_e2e

@@ -261,39 +261,6 @@ TEST(RunControl, UnitLabelsAndGenerateFlagsCarryOver) {
     EXPECT_NE(f3, std::string::npos);
 }
 
-// The p-y curves of rock are not built: a problem that asks for them ends at that step with a
-// message instead of running without them.
-TEST(RunControl, StepsNotBuiltEndTheProblemWithAMessage) {
-    std::string wall = fixture("cantilever_toe_fixed.dat");
-    // A soil block of one rock layer, read for generated p-y curves ahead of the end key.
-    const std::string rock =
-        "0.0 12.0 12.0 0 0 1 0 0 0\r\n0 0 0 0 0 0\r\n0\r\n1 1 0\r\n"
-        "6 0.0 200.0\r\n0.06 500 0 0 0 0\r\n0.06 500 0 0 0 0\r\n";
-    struct Case {
-        const char* control;
-        std::string soil_block;
-        const char* message;
-    } cases[] = {
-        {"1 1 1 1 0 0 2 0 1 0 0 0 0 0 0", rock,
-         "     ERROR STOP -- P-Y CURVES OF LAYER  1, SOIL TYPE  6 (ROCK), ARE NOT AVAILABLE"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        std::string input = wall;
-        const std::string control = "1 1 1 1 0 0 3 0 1 0 0 0 0 0 0";
-        input.replace(input.find(control), control.size(), c.control);
-        // The end key is the last record.
-        input.insert(input.rfind("0\r\n"), c.soil_block);
-        RunResult r = run_input("not_built", input);
-        ASSERT_EQ(r.status, 0) << r.errors;
-        EXPECT_NE(masked(r.report).find("\n\n\n" + std::string(c.message) + "\n"),
-                  std::string::npos)
-            << masked(r.report);
-        EXPECT_TRUE(ends_with(masked(r.report), kEnd));
-        EXPECT_EQ(r.report.find("     RESULTS\r\n"), std::string::npos);
-    }
-}
-
 // A generated table whose work arrays cannot be had (a profile of 2E7 in needs a row per inch):
 // the run leaves after the echo of the soil block, without "END OF ANALYSIS" or a plot block,
 // and the host still gets 0.

@@ -151,13 +151,4 @@ void write_width_not_positive(int ch, double wp) {
         {wp});
 }
 
-void write_model_not_available(int ch, int k, int type, const char* soil) {
-    write_fmt(ch, "()");
-    write_fmt(ch, "()");
-    write_fmt(ch,
-              "('     ERROR STOP -- P-Y CURVES OF LAYER',I3,', SOIL TYPE',I3,' (',A,'),',"
-              "' ARE NOT AVAILABLE')",
-              {k, type, soil});
-}
-
 }  // namespace korvan

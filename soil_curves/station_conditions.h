@@ -1,0 +1,32 @@
+// Conditions of a station that several soil models test alike: a continuous wall, the slope of
+// the excavation ground, and the resistance of a continuous wall in clay.
+#pragma once
+
+#include "soil_curves/soil_model.h"
+
+namespace korvan {
+
+// The wall is continuous when the spacing of its elements over their width is below 1.1 (the
+// single-precision value, so that 1.1 exactly counts as continuous).
+bool wall_is_continuous();
+
+// The width that sets y50: the unit strip of a continuous wall once a soil block has set it,
+// otherwise the width b.
+double deflection_width(bool continuous, double b);
+
+// The slope of the excavation ground as the stiff clays take it: the angle |BETAE| in radians
+// (a negative slope acts like the positive one). Only the excavation side of a slope steeper
+// than 1.0E-20 radians reduces its resistance, by 1 / (1 + tan theta).
+struct ExcavationSlope {
+    bool reduces = false;
+    double tan_theta = 0.0;
+};
+ExcavationSlope stiff_clay_slope(CurveSide side);
+
+// The resistance of a continuous wall in clay of strength c, before any slope reduction:
+// (2 c + gamma z0) b on the excavation side; (2 c + sigma_v) b on the backfill side, with the
+// vertical effective stress of the soil layers at the backfill depth (SIGVZ, which stops the
+// process below the last soil layer).
+double continuous_clay_resistance(const StationPlace& at, double c, double gamma, double b);
+
+}  // namespace korvan
