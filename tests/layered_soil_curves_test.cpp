@@ -150,9 +150,6 @@ const char* const MODEL_NAMES[] = {"",
 void expect_profile_runs(const Pile& p, const std::vector<Layer>& layers, const std::string& name) {
     RunResult r = run_input(name, problem(p, layers, 1, "0", 0));
     ASSERT_EQ(r.status, 0) << r.errors;
-    if (r.report.find("ARE NOT AVAILABLE") != std::string::npos) {
-        GTEST_SKIP() << "the sand and silt models are not in this build";
-    }
     EXPECT_EQ(r.report.find("ERROR STOP"), std::string::npos);
     EXPECT_NE(r.report.find("     END OF ANALYSIS"), std::string::npos);
     EXPECT_EQ(r.report.find("     ***** M"), std::string::npos) << "a solution warning";
@@ -304,8 +301,7 @@ TEST(LayeredSoilCurves, FiveModelsOneBelowTheOther) {
     }
 }
 
-// The seven layer types need the sand and silt models as well; without them the test is
-// skipped.
+// All seven layer types one below the other.
 TEST(LayeredSoilCurves, SevenModelsOneBelowTheOther) {
     for (const Pile* p : {&ENGLISH, &SI}) {
         SCOPED_TRACE(p->units);
