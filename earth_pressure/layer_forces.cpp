@@ -93,7 +93,10 @@ void set_active_forces(Epcom& ep) {
 }
 
 bool water_row_shown(const Epcom& ep, int i) {
-    return ep.DRAINED[i] && ep.ZTOP[i] >= ep.ZWB;
+    // A top within the tolerance of the water table lies at it, as for the wet flag: a boundary
+    // that the stacked thicknesses reach a rounding short of the water table still takes the
+    // water below it.
+    return ep.DRAINED[i] && (ep.ZTOP[i] >= ep.ZWB || ep.WET[i]);
 }
 
 bool set_water_forces(Epcom& ep) {

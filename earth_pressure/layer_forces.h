@@ -23,7 +23,7 @@ double with_single_surcharge(const Epcom& ep, double force, double z0, double t)
 // with WATER_FLAG set to 1.
 bool set_water_forces(Epcom& ep);
 // Whether sub-layer i has a row in the water table: it drains and its top lies at or below the
-// backfill water table.
+// backfill water table (a top within the tolerance of it counts as at it, as for the wet flag).
 bool water_row_shown(const Epcom& ep, int i);
 
 // The net active force of the sub-layers above the excavation level.

@@ -121,6 +121,31 @@ TEST(LayerForces, SandAtTheWaterTable) {
     EXPECT_NEAR(ep.PA1[2], 4.0 / 3.0 * 40.0, 1.0e-4);
 }
 
+// A water table entered at a layer boundary that the stacked thicknesses reach only to the last
+// bit: layers 0.2 and 0.7 thick put the boundary at 0.2 + 0.7 = 0.8999999999999999, the water
+// table is entered at 0.9. The boundary is the water table's sub-layer top (LWT) and the
+// sub-layer is wet, so it takes the water triangle like a top exactly at the water table:
+// PW2 = -0.5 * 9.81 * 2^2 = -19.6200008 (9.81 widened from single precision); its rectangle is
+// the pore pressure of 1E-16 of depth, nil.
+TEST(LayerForces, SandWhoseTopMeetsTheWaterTableWithinTheTolerance) {
+    Epcom ep = profile({{0.2, SAND, 20.0, 0.0, 30.0},
+                        {0.7, SAND, 20.0, 0.0, 30.0},
+                        {2.0, SAND, 20.0, 0.0, 30.0},
+                        {3.0, SAND, 20.0, 0.0, 30.0}},
+                       2.9, 0.9);
+    ASSERT_EQ(ep.LWT, 3);
+    ASSERT_EQ(ep.LEXC, 4);
+    ASSERT_LT(ep.ZTOP[3], 0.9);
+    ASSERT_TRUE(ep.WET[3]);
+    set_active_forces(ep);
+    EXPECT_TRUE(set_water_forces(ep));
+    EXPECT_TRUE(water_row_shown(ep, 3));
+    EXPECT_NEAR(ep.PW2[3], -19.6200008392334, 1.0e-9);
+    EXPECT_NEAR(ep.PW1[3], 0.0, 1.0e-12);
+    EXPECT_FALSE(water_row_shown(ep, 2));
+    EXPECT_EQ(ep.PW2[2], 0.0);
+}
+
 // Clay below the water table takes no water force and its total unit weight.
 TEST(LayerForces, UndrainedClayBelowTheWaterTable) {
     Epcom ep =

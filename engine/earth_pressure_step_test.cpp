@@ -331,6 +331,25 @@ TEST_F(EarthPressureStep, SoilMovementCurvesOfADiscreteWall) {
     }
 }
 
+// A table that ends above the excavation: rows 0 to 60 on h = 12 reach station
+// nearest(60/12) = 5, and the stations visited go one further, to 6, so only stations 1 to 6 of
+// the ten above ke = 11 get a curve and NPY counts those six (no curve is handed on that was not
+// built). Station 6 at 72 lies beyond the last row and takes the row of station 5 (the row at
+// 60): p3 = 36 + 100*72*12/10667 = 44.099747. No station takes a load.
+TEST_F(EarthPressureStep, SoilMovementCurvesOfATableEndingAboveTheExcavation) {
+    Lines rows = even_table();
+    rows.resize(6);
+    table_file(rows);
+    CONTROL.NPY = 0;
+    ASSERT_EQ(run(4, soil_block(12.0, 12.0)), StepEnd::Go);
+    EXPECT_EQ(CONTROL.NPY, 6);
+    for (int s = 1; s <= 20; ++s) EXPECT_EQ(q(s), 0.0) << s;
+    const PyCurveTable& t = PY_CURVE_TABLE;
+    EXPECT_EQ(PY_USER_CURVES.KU[6], 6);
+    const double p[] = {0.0, 120.0, 120.0, 44.099747, 36.0, 36.0, 36.0};
+    for (int k = 1; k <= 6; ++k) EXPECT_NEAR(t.P[6][k], p[k], 1.0e-6) << k;
+}
+
 // Option 4 with the excavation above half an increment builds no curve.
 TEST_F(EarthPressureStep, SoilMovementWithoutStationsAbove) {
     WALL.XEXC = 5.0;
