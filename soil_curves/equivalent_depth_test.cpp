@@ -150,6 +150,34 @@ TEST_F(EquivalentDepthTest, SandWithinTheWedge) {
     EXPECT_GT(strip - wide, 10.0);
 }
 
+// The steps of the integration: each step takes A and the resistance at its lower end z_j = j dz
+// over the whole step, and the depth is interpolated linearly within the step where the sum
+// passes S. For phi = 30 (pi as 3.1416): T = 3.000033, Ka = 0.333335, tan beta = 1.732060,
+// tan alpha = 0.267950, sin beta = 0.866027, tan phi = 0.577352, cos alpha = 0.965926:
+//   C2 = 1.732060 (3.000033 x 0.267950 + 0.4 (0.866027 x 0.577352 x 2.035276 - 0.267950))
+//      = 1.911737;  F = 28.746081;  zt = 12 (28.746081 - 2.666698) / 1.911737 = 163.700681.
+// Sand, b = 12, gamma = 0.06, 100 steps of dz = 1.637007:
+//   z_1 = 1.637007, A = 2.83 - 0.7 x 1.637007/12 = 2.734508,
+//   I_1 = 2.734508 x 0.06 (1.911737 x 1.637007^2 + 2.666698 x 12 x 1.637007) dz = 15.445728;
+//   z_2 = 3.274014, A = 2.639016, I_2 = I_1 + 19.834088 dz = 47.914265.
+//   S = 10 lies in step 1: 1.637007 - 1.637007 (15.445728 - 10)/15.445728 = 1.059844;
+//   S = 40 in step 2: 3.274014 - 1.637007 (47.914265 - 40)/(47.914265 - 15.445728) = 2.874990.
+// Silt with c = 5, 50 steps of dz = 3.274014, each adding 3 b c + (gamma b + 0.5 c) z_j:
+//   I_1 = (19.834088 + 180 + 3.22 x 3.274014) dz = 210.376412 dz = 688.775237;
+//   z_2 = 6.548027 (z/w = 0.545669, on the second segment), A = 2.48 - 0.74 x 0.045669 = 2.446205,
+//   I_2 = I_1 + (42.785334 + 180 + 3.22 x 6.548027) dz = 1487.208879;
+//   S = 600: 3.274014 x 600/688.775237 = 2.852031;
+//   S = 1000: 6.548027 - 3.274014 (1487.208879 - 1000)/(1487.208879 - 688.775237) = 4.550205.
+// (The exact integral reaches S = 10 only at about 1.9: the steps put the depth shallower.)
+TEST_F(EquivalentDepthTest, StepsOfTheWedgeIntegral) {
+    friction_soil(12.0, 0.06, 30.0, 10.0);
+    EXPECT_NEAR(depth(SAND, 10.0), 1.0598444, 1e-6);
+    EXPECT_NEAR(depth(SAND, 40.0), 2.8749902, 1e-6);
+    friction_soil(12.0, 0.06, 30.0, 10.0, 5.0);
+    EXPECT_NEAR(depth(SILT, 600.0), 2.8520308, 1e-6);
+    EXPECT_NEAR(depth(SILT, 1000.0), 4.5502050, 1e-6);
+}
+
 // A sand layer below soft clay, station by station as the frame calls the models: the clay from 0
 // to 120 (c = 3 psi, gamma = 0.025, static) sums pu = 36 (3 + 0.025 z/3 + z/24) = 108 + 1.8 z over
 // its stations:

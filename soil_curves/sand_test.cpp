@@ -176,6 +176,24 @@ TEST_F(Sand, ContinuousWall) {
     EXPECT_NEAR(steep.refusal.bound, 30.0, 1e-9);
 }
 
+// The continuous wall of width 24 in front of excavation ground sloping at 15 degrees (either
+// way): the passive wedge of the excavation side rises against the slope,
+//   Kc = cos^2 30 / (cos 15 (1 - sqrt(sin 45 sin(30 - 15) / (cos 15 cos 15)))^2)
+//      = 0.75 / (0.96593 (1 - sqrt(0.70711 x 0.25882 / 0.93301))^2)
+//      = 0.75 / (0.96593 (1 - 0.44289)^2) = 2.50172,
+// so that ps = 60 x 0.06 x 24 x 2.50172 = 216.149; the backfill side keeps level ground
+// (1289.915, as without the slope).
+TEST_F(Sand, ContinuousWallBelowSlopingGround) {
+    PY_GENERATION.SPACING_RATIO = 1.1;
+    PY_GENERATION.PY_WIDTH = 24.0;
+    WALL.XEXC = 120.0;
+    for (double slope : {15.0, -15.0}) {
+        SOIL_LAYERS.BETAE = slope;
+        EXPECT_NEAR(curve(60.0).values.ps, 216.1487, 1e-3) << slope;
+        EXPECT_NEAR(curve(60.0, CurveSide::Backfill).values.ps, 1289.9153, 1e-3) << slope;
+    }
+}
+
 // Below the first layer the wedge and flow take the equivalent depth, A and B the real depth:
 // at D = 524 in layer 2 (top 500) with an equivalent depth of 0, z = 24 gives pst = 112.149
 // while A = 0.88 (524/12 is far beyond 6; at z/b = 2 it would be 1.48): pu = 98.691.

@@ -111,19 +111,51 @@ TEST_F(Silt, PlateauShape) {
     EXPECT_NEAR(c.p[17], 160.0543, 1e-3);
 }
 
-// An excavation ground sloping at -10 degrees: the wedge keeps its level form, but with the
-// sloping-surface Ka = cos 10 (cos 10 - sqrt(cos^2 10 - cos^2 32))/(cos 10 + sqrt(...)) =
-// 0.320970 in place of 0.307258 (pst 108.145 -> 107.947), and Np = 4.12/(1 + tan 10) = 3.50243
-// (pc = 420.291). The backfill side keeps Np but has the same Ka.
-TEST_F(Silt, NegativeSlope) {
+// An excavation ground sloping at 10 degrees either way. Ka is the sloping-surface value
+// cos 10 (cos 10 - sqrt(cos^2 10 - cos^2 32))/(cos 10 + sqrt(...)) = 0.320970 in place of
+// 0.307258 on both sides, and on the excavation side Np = 4.12/(1 + tan 10) = 3.50243
+// (pc = 420.291) for either sign; the backfill side keeps Np (pc = 494.4).
+// At -10 degrees the wedge keeps its level form (pst 108.145 -> 107.947 with that Ka). At +10
+// degrees, sloping down from the wall, it takes its sloping form: with beta = 61 degrees,
+// t = tan 10 tan 61 = 0.176327 x 1.804048 = 0.318103, u = t/(1 + t) = 0.241334,
+// f = (4u - 3) u^2 + 1 = 0.881497, at z = 24:
+//   pst = 0.05 x 24 [f 9.6 x 0.624869 x 0.874620 / (0.554309 x 0.961262)
+//                    + f 9.6 x 1.804048 (0.624869 x 0.874620 - 0.286745)
+//                    + (1.804048/0.554309)(12 + 24 x 1.804048 x 0.286745/1.318103)/1.318103
+//                    - 0.320970 x 12]
+//       = 1.2 [8.679788 + 3.965924 + 52.886986 - 3.851640] = 74.0173,
+// below the flow 530.126. The backfill side keeps the plain wedge, 107.947.
+TEST_F(Silt, SlopeOfEitherSign) {
     modulus(50.0);
-    SOIL_LAYERS.BETAE = -10.0;
-    const StationCurve e = curve(24.0);
-    EXPECT_NEAR(e.values.ps, 107.9473, 1e-3);
-    EXPECT_NEAR(e.values.pc, 420.2913, 1e-3);
-    const StationCurve b = curve(24.0, CurveSide::Backfill);
-    EXPECT_NEAR(b.values.ps, 107.9473, 1e-3);
-    EXPECT_NEAR(b.values.pc, 494.4, 1e-9);
+    const struct { double slope, ps; } cases[] = {{-10.0, 107.9473}, {10.0, 74.0173}};
+    for (const auto& k : cases) {
+        SOIL_LAYERS.BETAE = k.slope;
+        const StationCurve e = curve(24.0);
+        EXPECT_NEAR(e.values.ps, k.ps, 1e-3) << k.slope;
+        EXPECT_NEAR(e.values.pc, 420.2913, 1e-3) << k.slope;
+        const StationCurve b = curve(24.0, CurveSide::Backfill);
+        EXPECT_NEAR(b.values.ps, 107.9473, 1e-3) << k.slope;
+        EXPECT_NEAR(b.values.pc, 494.4, 1e-9) << k.slope;
+    }
+}
+
+// A continuous wall below excavation ground sloping at 10 degrees, z = 60: on the excavation
+// side the Coulomb value against the slope,
+//   Kc = cos^2 32 / (cos 10 (1 - sqrt(sin 42 sin 22 / (cos 10 cos 10)))^2)
+//      = 0.719186 / (0.984808 (1 - sqrt(0.669131 x 0.374607 / 0.969846))^2)
+//      = 0.719186 / (0.984808 (1 - 0.508386)^2) = 3.021613
+// (delta the single-precision 10 degrees), ps = 12 x 60 x 0.05 x Kc = 108.778 and
+// pc = 2 x 10 sqrt(Kc) 12 / (1 + tan 10) = 417.187/1.176327 = 354.652; the backfill side
+// against level ground keeps Kc = 4.565322: ps = 0.05 x 60 x Kc x 12 = 164.352, pc = 512.799.
+TEST_F(Silt, ContinuousWallBelowSlopingGround) {
+    PY_GENERATION.SPACING_RATIO = 1.0;
+    SOIL_LAYERS.BETAE = 10.0;
+    const StationCurve e = curve(60.0);
+    EXPECT_NEAR(e.values.ps, 108.7781, 1e-3);
+    EXPECT_NEAR(e.values.pc, 354.6522, 1e-3);
+    const StationCurve b = curve(60.0, CurveSide::Backfill);
+    EXPECT_NEAR(b.values.ps, 164.3516, 1e-3);
+    EXPECT_NEAR(b.values.pc, 512.7988, 1e-3);
 }
 
 // A continuous wall at z = 60: the Coulomb value with a wall friction of 10 x 3.1416/180 in
