@@ -204,6 +204,25 @@ TEST_F(DiagramRows, TerzaghiPeckClay) {
     EXPECT_NEAR(force(COL_EFFECTIVE), 315.0, 0.01);
 }
 
+// Terzaghi and Peck over mixed layers, excavated to 10 m. Clay of 6 m (18, c = 30) over sand
+// (20, 30 degrees): gamma = (108 + 80) / 10 = 18.8, sand fraction 0.4, so a clay trapezoid with
+// c = (30 * 6 + 4 * 188 * tan 30) / 10 = 61.4167 (the sand's strength from the overburden of all
+// above it and itself), N = 188 / 61.4167 = 3.06 < 6: ramps over the top and bottom 2.5 m and
+// 188 - 2 * 61.4167 = 65.1666 between. Sand of 6 m (18, 30 degrees) over clay (20, c = 40):
+// sand fraction 0.6, a rectangle with the mean angle (6 * 30 deg + 4 atan(40 / (4 * 188))) / 10
+// = 19.2179 degrees, Ka = tan^2(45 - 9.609) = 0.504707, 0.65 * 18.8 * 10 * Ka = 61.6752.
+TEST_F(DiagramRows, TerzaghiPeckMixedLayers) {
+    build({{6.0, SOFT_CLAY, 18.0, 30.0, 0.0}, {14.0, SAND, 20.0, 0.0, 30.0}}, 10.0, 6,
+          supports(1, 2.0, 2.0));
+    EXPECT_NEAR(row(101).COL[COL_EFFECTIVE], 65.1666, relative(65.1666));
+    EXPECT_NEAR(row(176).COL[COL_EFFECTIVE], 65.1666 / 2.0, relative(32.6));  // 8.75 m
+    EXPECT_NEAR(row(26).COL[COL_EFFECTIVE], 65.1666 / 2.0, relative(32.6));   // 1.25 m
+
+    build({{6.0, SAND, 18.0, 0.0, 30.0}, {14.0, SOFT_CLAY, 20.0, 40.0, 0.0}}, 10.0, 6,
+          supports(1, 2.0, 2.0));
+    for (int r : {2, 101, 201}) EXPECT_NEAR(row(r).COL[COL_EFFECTIVE], 61.6752, relative(61.7));
+}
+
 // Option 5 with a soft-clay first layer, optional coefficient 0.4, unit weight 18, under a
 // surface pressure of 10, excavated to 6 m: p11 = 0.4 (10 + 108) = 47.2, a ramp over the top
 // 1.5 m and constant to the excavation level whatever the supports; the surface share
