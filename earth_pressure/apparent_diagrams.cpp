@@ -173,9 +173,10 @@ void move_water_to_earth(PressureRow& row) {
     row.COL[COL_EFFECTIVE] = 0.0;
 }
 
-void apply_apparent_diagram(const Epcom& ep, const PressureRows& rows, WorkArrays& w) {
+bool apply_apparent_diagram(const Epcom& ep, const PressureRows& rows, WorkArrays& w) {
     const int opt = ep.IOPT_EP;
-    if (!has_apparent_diagram(opt)) return;
+    if (!has_apparent_diagram(opt)) return true;
+    bool finite = true;
     if (rows.rH >= 2) {
         const double patot = rows.sums.PATOT;
         ApparentDiagram d;
@@ -194,15 +195,18 @@ void apply_apparent_diagram(const Epcom& ep, const PressureRows& rows, WorkArray
             } else {
                 take_trapezoid_row(row, d, surface);
             }
+            finite = finite && std::isfinite(row.COL[COL_TOTAL]) &&
+                     std::isfinite(row.COL[COL_EFFECTIVE]);
             store_row(w, r, row);
         }
     }
-    if (opt == 3) return;
+    if (opt == 3) return finite;
     for (int r = rows.rH + 1; r <= rows.rows; ++r) {
         PressureRow row = stored_row(w, r);
         move_water_to_earth(row);
         store_row(w, r, row);
     }
+    return finite;
 }
 
 }  // namespace korvan

@@ -63,7 +63,9 @@ void move_water_to_earth(PressureRow& row);
 
 // The diagram of the earth-pressure option (3, 5 or 6) in rows 2..rH of the row store, and under
 // options 5 and 6 the water moved into the earth pressure in the rows below; other options
-// change nothing.
-void apply_apparent_diagram(const Epcom& ep, const PressureRows& rows, WorkArrays& w);
+// change nothing. False when a diagram value (column 2 or 11 of rows 2..rH) is not a finite
+// number: a magnitude or a ramp divided by zero, as when the top support lies 2 H deeper than
+// the lowest one or the free height is 0; such a table must not load the wall.
+bool apply_apparent_diagram(const Epcom& ep, const PressureRows& rows, WorkArrays& w);
 
 }  // namespace korvan

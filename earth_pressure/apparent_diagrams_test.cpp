@@ -96,7 +96,7 @@ class DiagramRows : public ::testing::Test {
         const SoilLayers s = testing_soil::soil_block(layers, h, zwb, 100.0, qu);
         ASSERT_EQ(testing_soil::take_pressure_profile_and_arrays(ep_, s, 2, iopt, 20.0, sup), 0);
         rows_ = pass_rows(ep_, SurchTable{}, 2, WORK_ARRAYS);
-        apply_apparent_diagram(ep_, rows_, WORK_ARRAYS);
+        finite_ = apply_apparent_diagram(ep_, rows_, WORK_ARRAYS);
     }
     static PressureRow row(int r) { return stored_row(WORK_ARRAYS, r); }
     // The force of a column over rows 1..rH by the trapezoidal rule.
@@ -112,6 +112,7 @@ class DiagramRows : public ::testing::Test {
 
     Epcom ep_;
     PressureRows rows_;
+    bool finite_ = false;
 };
 
 const StackedLayer kSand = {20.0, SAND, 18.0, 0.0, 30.0};
@@ -139,6 +140,28 @@ TEST_F(DiagramRows, FhwaTrapezoidsCarryTheirThrust) {
     build({kSand}, 10.0, 3, supports(1, 3.0, 3.0));
     EXPECT_NEAR(row(201).COL[COL_TOTAL], 0.0, 1e-9);
     EXPECT_NEAR(row(81).COL[COL_TOTAL], 1.95 * 300.0 / 10.0, relative(58.5));
+}
+
+// Supports listed from the bottom up can leave a diagram no height to spread the active force
+// over. Under 3 m of sand with the top support (the first of the list) at 7 m and the lowest (the
+// last) at 1 m, option 3 divides 1.3 PATOT by 3 - ((3 - 1) + 7) / 3 = 0 and option 5 by
+// 3 - ((7 - 1) + 3) / 3 = 0: the diagram has no finite value, and the step says so. Supports at
+// 1 and 2 m give option 3 the height 3 - ((3 - 2) + 1) / 3 = 2.333 and a finite diagram.
+TEST_F(DiagramRows, SupportsThatLeaveTheDiagramNoHeight) {
+    for (int opt : {3, 5}) {
+        SCOPED_TRACE(opt);
+        build({kSand}, 3.0, opt, supports(2, 7.0, 1.0));
+        EXPECT_EQ(rows_.rH, 61);
+        EXPECT_FALSE(finite_);
+    }
+    build({kSand}, 3.0, 3, supports(2, 1.0, 2.0));
+    EXPECT_TRUE(finite_);
+    // PATOT = 0.5 Ka gamma H^2 = 27: at 1.5 m, in the constant part, 1.3 * 27 / 2.333 = 15.043.
+    EXPECT_NEAR(row(31).COL[COL_TOTAL], 1.3 * 27.0 / (7.0 / 3.0), relative(15.0));
+    // Without rows above the excavation level there is no diagram to fail.
+    build({kSand}, 0.0, 3, supports(2, 7.0, 1.0));
+    EXPECT_EQ(rows_.rH, 1);
+    EXPECT_TRUE(finite_);
 }
 
 // Terzaghi and Peck in sand: a rectangle 0.65 Ka gamma H from the top to the excavation level,
@@ -179,6 +202,25 @@ TEST_F(DiagramRows, TerzaghiPeckClay) {
     EXPECT_NEAR(row(61).COL[COL_EFFECTIVE], 70.0, relative(70.0));
     EXPECT_NEAR(row(106).COL[COL_EFFECTIVE], 35.0, relative(35.0));  // half way down the ramp
     EXPECT_NEAR(force(COL_EFFECTIVE), 315.0, 0.01);
+}
+
+// Terzaghi and Peck over mixed layers, excavated to 10 m. Clay of 6 m (18, c = 30) over sand
+// (20, 30 degrees): gamma = (108 + 80) / 10 = 18.8, sand fraction 0.4, so a clay trapezoid with
+// c = (30 * 6 + 4 * 188 * tan 30) / 10 = 61.4167 (the sand's strength from the overburden of all
+// above it and itself), N = 188 / 61.4167 = 3.06 < 6: ramps over the top and bottom 2.5 m and
+// 188 - 2 * 61.4167 = 65.1666 between. Sand of 6 m (18, 30 degrees) over clay (20, c = 40):
+// sand fraction 0.6, a rectangle with the mean angle (6 * 30 deg + 4 atan(40 / (4 * 188))) / 10
+// = 19.2179 degrees, Ka = tan^2(45 - 9.609) = 0.504707, 0.65 * 18.8 * 10 * Ka = 61.6752.
+TEST_F(DiagramRows, TerzaghiPeckMixedLayers) {
+    build({{6.0, SOFT_CLAY, 18.0, 30.0, 0.0}, {14.0, SAND, 20.0, 0.0, 30.0}}, 10.0, 6,
+          supports(1, 2.0, 2.0));
+    EXPECT_NEAR(row(101).COL[COL_EFFECTIVE], 65.1666, relative(65.1666));
+    EXPECT_NEAR(row(176).COL[COL_EFFECTIVE], 65.1666 / 2.0, relative(32.6));  // 8.75 m
+    EXPECT_NEAR(row(26).COL[COL_EFFECTIVE], 65.1666 / 2.0, relative(32.6));   // 1.25 m
+
+    build({{6.0, SAND, 18.0, 0.0, 30.0}, {14.0, SOFT_CLAY, 20.0, 40.0, 0.0}}, 10.0, 6,
+          supports(1, 2.0, 2.0));
+    for (int r : {2, 101, 201}) EXPECT_NEAR(row(r).COL[COL_EFFECTIVE], 61.6752, relative(61.7));
 }
 
 // Option 5 with a soft-clay first layer, optional coefficient 0.4, unit weight 18, under a

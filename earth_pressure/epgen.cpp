@@ -33,8 +33,7 @@ int EPGEN() {
     clear_layer_forces(ep);
     overburden_and_coefficients();
     FORCES();
-    PDIAG();
-    return 0;
+    return PDIAG();
 }
 
 void OUTPT() {

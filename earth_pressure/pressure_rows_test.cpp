@@ -91,6 +91,53 @@ TEST_F(PressureRowsTest, ClayRowInTension) {
     EXPECT_COLUMN(deep, COL_COHESION, -40.0);
 }
 
+// Clay (c = 10, phi = 0: Ka = Kp = K0 = 1, unit weight 18) under a surface pressure of 30, the
+// backfill water at 2 m, excavated to 6 m: the sub-layers 0-2 (dry), 2-6 and 6-20 (wet, undrained:
+// the water stands apart from the earth pressure whatever the water switch). Cohesion term
+// 2 c sqrt(Ka) = 20, surface part Ka 30 = 30, its clipped form 30 - 20 = 10.
+// - 0.5 m (row 11): total stress 30 + 9 = 39, active 39 - 20 = 19 below the surface part 30, so
+//   the surface share is the 19 and nothing is left for the earth pressure; passive and at rest
+//   39 + 20 = 59; column 7 of option 2 the earth pressure without cohesion less the surface
+//   part, 39 - 30 = 9.
+// - 4 m (row 81, 2 m into the wet sub-layer, effective stress 66 at its top): total
+//   66 + 36 - 20 = 82; earth pressure with cohesion 46 + 2 (18 - 9.81) = 62.38, water
+//   2 * 9.81 = 19.62, load 19.62 + (62.38 - 30) + 30 = 82; passive and at rest 66 + 20 + 36 = 122.
+// - 8 m (row 161, below the excavation): the effective stress stays at the excavation level's
+//   138 - 4 * 9.81 = 98.76: total (no drained water) 78.76, passive and at rest 98.76 + 20 =
+//   118.76 (no drained water to grow with), water 6 * 9.81 = 58.86, load 58.86 + 48.76 + 30.
+TEST_F(PressureRowsTest, UndrainedClayUnderWaterWithSurfacePressure) {
+    const struct {
+        int r;
+        double col[PRESSURE_COLUMNS + 1];
+    } cases[] = {
+        {11, {0, 0.5, 19.0, 9.0, 10.0, 59.0, 59.0, 9.0, 0.0, 30.0, 0.0, 0.0, 19.0, -20.0}},
+        {81, {0, 4.0, 82.0, 72.0, 10.0, 122.0, 122.0, 52.38, 19.62, 30.0, 0.0, 0.0, 82.0, -20.0}},
+        {161,
+         {0, 8.0, 78.76, 68.76, 10.0, 118.76, 118.76, 68.76, 58.86, 30.0, 0.0, 0.0, 137.62, -20.0}},
+    };
+    profile({{20.0, SOFT_CLAY, 18.0, 10.0, 0.0}}, 6.0, 2.0, 100.0, 2, 30.0);
+    pass();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        const PressureRow x = row(c.r);
+        for (int col = 1; col <= PRESSURE_COLUMNS; ++col) EXPECT_COLUMN(x, col, c.col[col]);
+    }
+    // Column 7 meets the excavation level's 98.76 - 30 from above: 66 + 4 * 8.19 - 30 at 6 m
+    // (row 121), where the water is 4 * 9.81.
+    EXPECT_COLUMN(row(121), COL_EARTH, 98.76 - 30.0);
+    EXPECT_COLUMN(row(121), COL_WATER, 39.24);
+
+    // Under option 3 the row keeps the surface share and the earth pressure after it: 19 and 0
+    // at 0.5 m, 30 and 32.38 at 4 m.
+    profile({{20.0, SOFT_CLAY, 18.0, 10.0, 0.0}}, 6.0, 2.0, 100.0, 3, 30.0);
+    pass();
+    EXPECT_COLUMN(row(11), COL_SURFACE, 19.0);
+    EXPECT_COLUMN(row(11), COL_EARTH, 0.0);
+    EXPECT_COLUMN(row(81), COL_SURFACE, 30.0);
+    EXPECT_COLUMN(row(81), COL_EARTH, 32.38);
+    EXPECT_COLUMN(row(81), COL_WATER, 19.62);
+}
+
 // The water takes up the tension as far as it reaches. Clay (c = 5, unit weight 18) under water
 // from 0.5 m: at 0.6 m (row 13) the effective stress at the sub-layer's top is 18 * 0.5 = 9 and
 // grows by 18 - 9.81 = 8.19 per metre, so the earth pressure is 9 - 10 + 0.819 = -0.181; the

@@ -139,5 +139,43 @@ TEST(GeneratedPressure, EveryOptionLoadsTheWall) {
     }
 }
 
+// The struts listed from the bottom up, the first at 7 m and the last at 1 m, under an
+// excavation of 3 m: the FHWA diagram spreads 1.3 PATOT over 3 - ((3 - 1) + 7) / 3 = 0, which
+// has no finite pressure. The run ends with a message naming the diagram, the free height and
+// the support levels, before any table is shown or any load is put on the wall.
+TEST(GeneratedPressure, SupportsThatLeaveTheDiagramNoHeightEndTheRun) {
+    std::string input =
+        braced_wall(3,
+                    "2 1 0\r\n"
+                    "4 0.0 3.0\r\n18.0 0 30 0 0 0\r\n18.0 0 30 0 0 0\r\n"
+                    "1 3.0 16.0\r\n17.5 40.0 0 0.01 0 0\r\n17.5 40.0 0 0.01 0 0\r\n");
+    const auto replace = [&input](const std::string& from, const std::string& to) {
+        const std::size_t p = input.find(from);
+        ASSERT_NE(p, std::string::npos) << from;
+        input.replace(p, from.size(), to);
+    };
+    replace("120 0.1 0.5 1.0E-6 6.0 ", "120 0.1 0.5 1.0E-6 3.0 ");
+    replace("1.5 0.01 2.0E8 10.0 0.0 3.0\r\n4.5 0.01 2.0E8 10.0 0.0 3.0\r\n",
+            "7.0 0.01 2.0E8 10.0 0.0 3.0\r\n1.0 0.01 2.0E8 10.0 0.0 3.0\r\n");
+    replace("6.0 1.0 1.0 100.0 100.0 1.0 0 0 0", "3.0 1.0 1.0 100.0 100.0 1.0 0 0 0");
+    const RunResult r = run_input("diagram_without_height", input);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string rep = masked(r.report);
+    const std::string message =
+        "\n\n"
+        "     ERROR STOP -- THE APPARENT-PRESSURE DIAGRAM (ANCHORED WALLS, FHWA) HAS NO FINITE "
+        "VALUE\n"
+        "     FREE HEIGHT OF WALL          =  3.000E+00  M\n"
+        "     NUMBER OF SUPPORT LEVELS     =          2\n"
+        "     DEPTH OF THE TOP SUPPORT     =  7.000E+00  M\n"
+        "     DEPTH OF THE LOWEST SUPPORT  =  1.000E+00  M\n"
+        "\n\n     END OF ANALYSIS";
+    EXPECT_NE(rep.find(message), std::string::npos) << rep;
+    EXPECT_EQ(rep.find("GENERATED TRAPEZOIDAL"), std::string::npos);
+    EXPECT_EQ(rep.find("Infinity"), std::string::npos);
+    EXPECT_EQ(rep.find("     RESULTS\n"), std::string::npos);
+    EXPECT_TRUE(plot_blocks(r.plot).empty());
+}
+
 }  // namespace
 }  // namespace korvan_e2e
