@@ -36,8 +36,10 @@ constexpr double CYCLIC_SHARE = static_cast<double>(0.936f);
 constexpr double CYCLIC_FALL = static_cast<double>(0.085f);
 constexpr double CYCLIC_RESIDUAL_FALL = static_cast<double>(0.102f);
 constexpr double CYCLIC_RESIDUAL_A_S = static_cast<double>(0.418f);  // 0.102 x 4.1
-constexpr double CYCLIC_STEP_HUMP = static_cast<double>(0.05f);
-constexpr double CYCLIC_STEP_FALL = static_cast<double>(0.4f);
+// The steps of the cyclic deflections in y_p, over the hump and then the fall (double
+// precision).
+constexpr double CYCLIC_STEP_HUMP = 0.05;
+constexpr double CYCLIC_STEP_FALL = 0.4;
 // The flow-around factor that caps the wedge resistance.
 constexpr double FLOW_AROUND = 11.0;
 
