@@ -25,8 +25,8 @@ constexpr double MODULUS_RISE = 400.0;
 constexpr double DEEP_MODULUS = 500.0;
 constexpr double DEEP_WIDTHS = 3.0;
 
-// A strength below this counts as none (a single-precision value).
-constexpr double NO_STRENGTH = static_cast<double>(1.0e-10f);
+// A strength below this counts as none (double precision).
+constexpr double NO_STRENGTH = 1.0e-10;
 
 // The deflections as fractions of yrm.
 constexpr double DEFLECTION_FACTORS[CURVE_POINTS + 1] = {
