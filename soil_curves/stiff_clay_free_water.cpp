@@ -5,10 +5,10 @@
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
+#include "soil_curves/clay_defaults.h"
 #include "soil_curves/pressure_offset.h"
 #include "soil_curves/profile_lookups.h"
 #include "soil_curves/station_conditions.h"
-#include "soil_curves/stiff_clay_defaults.h"
 
 namespace korvan {
 
@@ -150,7 +150,7 @@ StationCurve STCLFW(const StationPlace& at, LayerWork& work) {
     if (slope.reduces) pct = pct / (1.0 + slope.tan_theta);
     const double flow = FLOW_AROUND * c * b;
     double pc = pct < flow ? pct : flow;
-    const bool continuous = wall_is_continuous();
+    const bool continuous = continuous_wall();
     if (continuous) {
         pc = continuous_clay_resistance(at, c, gamma, b);
         if (slope.reduces) pc = pc / (1.0 + slope.tan_theta);
@@ -171,7 +171,7 @@ StationCurve STCLFW(const StationPlace& at, LayerWork& work) {
         work.previous_pu = pc;
     }
 
-    const double y50 = v.e50 * deflection_width(continuous, b);
+    const double y50 = v.e50 * deflection_width(b);
     out.y[1] = 0.0;
     if (istatic == 1) {
         const double u = a_s * y50;

@@ -134,7 +134,7 @@ StationCurve WKROCK(const StationPlace& at, LayerWork& work) {
         pur = alpha * q * (b + SHALLOW_DEPTH_FACTOR * xr);
         kir = er * (TOP_MODULUS + MODULUS_RISE * xr / (DEEP_WIDTHS * b));
     }
-    if (!excavation && wall_is_continuous()) SIGVZ(at.D);  // the depth must lie within the layers
+    if (!excavation && continuous_wall()) SIGVZ(at.D);  // the depth must lie within the layers
 
     const double yrm = krm * b;
     const double ya = std::pow(0.5 * pur / (std::pow(yrm, 0.25) * kir), 4.0 / 3.0);
