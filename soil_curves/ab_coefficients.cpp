@@ -2,7 +2,7 @@
 
 #include "include/py_generation.h"
 #include "include/soil_layers.h"
-#include "soil_curves/py_constants.h"
+#include "soil_curves/station_conditions.h"
 
 namespace korvan {
 
@@ -23,14 +23,6 @@ const AbTable A_CYCLIC = {0.0,      f(0.75f), f(0.93f), f(1.07f), f(1.11f), f(1.
                           f(0.98f), f(0.94f), f(0.90f), f(0.88f), f(0.88f)};
 const AbTable B_CYCLIC = {0.0,      f(0.53f), f(0.72f), f(0.83f), f(0.86f), f(0.82f),
                           f(0.77f), f(0.70f), f(0.55f), f(0.55f), f(0.55f)};
-
-bool continuous_wall() {
-    return PY_GENERATION.SPACING_RATIO < CONTINUOUS_RATIO;
-}
-
-bool strip_width_applies() {
-    return continuous_wall() && SOIL_BLOCK_WIDTHS.STRIP_WIDTH_FLAG == 1;
-}
 
 double ABCOEF(const double& depth, const AbTable& table) {
     const double w = strip_width_applies() ? SOIL_BLOCK_WIDTHS.STRIP_WIDTH : PY_GENERATION.PY_WIDTH;

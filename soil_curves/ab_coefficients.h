@@ -24,11 +24,4 @@ extern const AbTable B_CYCLIC;
 // once the soil block has set it.
 double ABCOEF(const double& depth, const AbTable& table);
 
-// A continuous wall: the spacing ratio s/b below 1.1 (the single-precision 1.1, so that 1.1
-// entered exactly counts as continuous).
-bool continuous_wall();
-// The unit strip takes the place of the width in the deflection scale (and in the depth ratio
-// of the tables): a continuous wall whose soil block set the strip width.
-bool strip_width_applies();
-
 }  // namespace korvan

@@ -4,6 +4,7 @@
 
 #include "include/py_generation.h"
 #include "include/soil_layers.h"
+#include "soil_curves/station_conditions.h"
 
 namespace korvan {
 namespace {

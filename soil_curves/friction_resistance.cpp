@@ -7,7 +7,7 @@
 #include "include/soil_layers.h"
 #include "soil_curves/ab_coefficients.h"
 #include "soil_curves/profile_lookups.h"
-#include "soil_curves/py_constants.h"
+#include "soil_curves/station_conditions.h"
 
 namespace korvan {
 
@@ -24,10 +24,6 @@ constexpr double PHI_MOST = 90.0;
 }  // namespace
 
 const double K0_WEDGE = static_cast<double>(0.4f);
-
-double excavation_slope() {
-    return SOIL_LAYERS.BETAE / DEGREES_PER_RADIAN;
-}
 
 WedgeAngles wedge_angles(double phi, double pi) {
     WedgeAngles w;
@@ -145,7 +141,7 @@ PowerCurve power_curve(double kz, double pu, double pm, double ym, double yu) {
 
 PowerCurve station_power_curve(const StationPlace& at, const StationValues& v, double z, double pu,
                                double pm, LayerWork& work) {
-    const double width = strip_width_applies() ? SOIL_BLOCK_WIDTHS.STRIP_WIDTH : v.b;
+    const double width = deflection_width(v.b);
     const double ym = width / YM_WIDTHS;
     const double yu = 3.0 * width / 80.0;
     if (at.side == CurveSide::Excavation) add_resistance_integral(at, pu, work);

@@ -11,10 +11,6 @@ namespace korvan {
 // The earth-pressure coefficient at rest in the wedge (a single-precision value).
 extern const double K0_WEDGE;
 
-// The slope of the excavation ground in radians, signed: BETAE / 57.2958 (the single-precision
-// 57.2958 degrees per radian).
-double excavation_slope();
-
 // The angles of the wedge for a friction angle phi (radians) with the model's pi: alpha = phi/2,
 // beta = pi/4 + phi/2, the coefficient at rest K0, the Rankine active coefficient
 // Ka = tan^2(pi/4 - phi/2) and Kp = tan^2 beta.

@@ -14,6 +14,7 @@
 #include "soil_curves/pressure_offset.h"
 #include "soil_curves/profile_lookups.h"
 #include "soil_curves/py_constants.h"
+#include "soil_curves/station_conditions.h"
 
 namespace korvan {
 

@@ -16,18 +16,25 @@ constexpr double LEVEL_GROUND = 1.0e-20;
 
 }  // namespace
 
-bool wall_is_continuous() {
+bool continuous_wall() {
     return PY_GENERATION.SPACING_RATIO < CONTINUOUS_RATIO;
 }
 
-double deflection_width(bool continuous, double b) {
-    const SoilBlockWidths& w = SOIL_BLOCK_WIDTHS;
-    return continuous && w.STRIP_WIDTH_FLAG == 1 ? w.STRIP_WIDTH : b;
+bool strip_width_applies() {
+    return continuous_wall() && SOIL_BLOCK_WIDTHS.STRIP_WIDTH_FLAG == 1;
+}
+
+double deflection_width(double b) {
+    return strip_width_applies() ? SOIL_BLOCK_WIDTHS.STRIP_WIDTH : b;
+}
+
+double excavation_slope() {
+    return SOIL_LAYERS.BETAE / DEGREES_PER_RADIAN;
 }
 
 ExcavationSlope stiff_clay_slope(CurveSide side) {
     ExcavationSlope s;
-    const double theta = std::fabs(SOIL_LAYERS.BETAE) / DEGREES_PER_RADIAN;
+    const double theta = std::fabs(excavation_slope());
     if (side == CurveSide::Excavation && theta > LEVEL_GROUND) {
         s.reduces = true;
         s.tan_theta = std::tan(theta);

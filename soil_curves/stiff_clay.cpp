@@ -5,11 +5,11 @@
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
+#include "soil_curves/clay_defaults.h"
 #include "soil_curves/equivalent_depth.h"
 #include "soil_curves/pressure_offset.h"
 #include "soil_curves/profile_lookups.h"
 #include "soil_curves/station_conditions.h"
-#include "soil_curves/stiff_clay_defaults.h"
 
 namespace korvan {
 
@@ -97,7 +97,7 @@ StationCurve STCLAY(const StationPlace& at, LayerWork& work) {
     if (slope.reduces) pw = f * pw;
     const double flow = FLOW_AROUND * c * b;
     double pu = pw < flow ? pw : flow;
-    const bool continuous = wall_is_continuous();
+    const bool continuous = continuous_wall();
     if (continuous) {
         pu = continuous_clay_resistance(at, c, gamma, b);
         if (slope.reduces) pu = pu * f;
@@ -109,7 +109,7 @@ StationCurve STCLAY(const StationPlace& at, LayerWork& work) {
         work.previous_pu = pu;
     }
 
-    const double y50 = 2.5 * v.e50 * deflection_width(continuous, b);
+    const double y50 = 2.5 * v.e50 * deflection_width(b);
     if (s.ISTATIC == 1) s.NCYC = 1.0;
     const double cycles = std::log10(s.NCYC);
     const double yc = TAIL * y50 * (REACH + CYCLIC_TAIL * cycles);

@@ -5,10 +5,10 @@
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
+#include "soil_curves/clay_defaults.h"
 #include "soil_curves/pressure_offset.h"
 #include "soil_curves/profile_lookups.h"
 #include "soil_curves/station_conditions.h"
-#include "soil_curves/stiff_clay_defaults.h"
 
 namespace korvan {
 
@@ -36,8 +36,10 @@ constexpr double CYCLIC_SHARE = static_cast<double>(0.936f);
 constexpr double CYCLIC_FALL = static_cast<double>(0.085f);
 constexpr double CYCLIC_RESIDUAL_FALL = static_cast<double>(0.102f);
 constexpr double CYCLIC_RESIDUAL_A_S = static_cast<double>(0.418f);  // 0.102 x 4.1
-constexpr double CYCLIC_STEP_HUMP = static_cast<double>(0.05f);
-constexpr double CYCLIC_STEP_FALL = static_cast<double>(0.4f);
+// The steps of the cyclic deflections in y_p, over the hump and then the fall (double
+// precision).
+constexpr double CYCLIC_STEP_HUMP = 0.05;
+constexpr double CYCLIC_STEP_FALL = 0.4;
 // The flow-around factor that caps the wedge resistance.
 constexpr double FLOW_AROUND = 11.0;
 
@@ -148,7 +150,7 @@ StationCurve STCLFW(const StationPlace& at, LayerWork& work) {
     if (slope.reduces) pct = pct / (1.0 + slope.tan_theta);
     const double flow = FLOW_AROUND * c * b;
     double pc = pct < flow ? pct : flow;
-    const bool continuous = wall_is_continuous();
+    const bool continuous = continuous_wall();
     if (continuous) {
         pc = continuous_clay_resistance(at, c, gamma, b);
         if (slope.reduces) pc = pc / (1.0 + slope.tan_theta);
@@ -169,7 +171,7 @@ StationCurve STCLFW(const StationPlace& at, LayerWork& work) {
         work.previous_pu = pc;
     }
 
-    const double y50 = v.e50 * deflection_width(continuous, b);
+    const double y50 = v.e50 * deflection_width(b);
     out.y[1] = 0.0;
     if (istatic == 1) {
         const double u = a_s * y50;

@@ -104,6 +104,30 @@ TEST_F(StiffClayFreeWater, CyclicCurveAndItsPeak) {
     EXPECT_NEAR(curve(30.0, CurveSide::Excavation).p[10], 329.94, 1e-3);
 }
 
+// The cyclic deflections advance by 0.05 y_p and then by 0.4 y_p, both in double precision,
+// while y_p = 4.1 A_s y50 takes 4.1 as its single-precision value: at z0 / b = 2.5, A_s =
+// 0.55 + (0.59 - 0.55) x 0.5 from the table's single-precision entries (0.5699999928...), y50 =
+// 0.005 x 12 = 0.06, so y_p = 0.1402199949... and the first step 0.0070109997489... (a step of
+// the single-precision 0.05 would be 0.0070109998534...).
+TEST_F(StiffClayFreeWater, CyclicDeflectionSteps) {
+    SOIL_LAYERS.ISTATIC = 0;
+    const StationCurve c = curve(30.0, CurveSide::Excavation);
+    const double a_s = static_cast<double>(0.55f) +
+                       (static_cast<double>(0.59f) - static_cast<double>(0.55f)) * 0.5;
+    const double yp = static_cast<double>(4.1f) * a_s * (0.005 * 12.0);
+    double y = 0.0;
+    for (int j = 2; j <= 13; ++j) {
+        y = y + 0.05 * yp;
+        EXPECT_EQ(c.y[j], y) << j;
+    }
+    for (int j = 14; j <= 16; ++j) {
+        y = y + 0.4 * yp;
+        EXPECT_EQ(c.y[j], y) << j;
+    }
+    EXPECT_EQ(c.y[17], 20.0 * yp);
+    EXPECT_NEAR(c.y[2], 0.0070109997489, 1e-13);
+}
+
 // A small subgrade modulus bounds the curve by kz y: kpy = 10 gives kz = 300, so that point 2
 // (0.5u = 0.0171) resists 5.13 where the curve gives 293.57; point 17 keeps its residual.
 TEST_F(StiffClayFreeWater, InitialLineBoundsTheCurve) {

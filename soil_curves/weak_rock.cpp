@@ -25,8 +25,8 @@ constexpr double MODULUS_RISE = 400.0;
 constexpr double DEEP_MODULUS = 500.0;
 constexpr double DEEP_WIDTHS = 3.0;
 
-// A strength below this counts as none (a single-precision value).
-constexpr double NO_STRENGTH = static_cast<double>(1.0e-10f);
+// A strength below this counts as none (double precision).
+constexpr double NO_STRENGTH = 1.0e-10;
 
 // The deflections as fractions of yrm.
 constexpr double DEFLECTION_FACTORS[CURVE_POINTS + 1] = {
@@ -134,7 +134,7 @@ StationCurve WKROCK(const StationPlace& at, LayerWork& work) {
         pur = alpha * q * (b + SHALLOW_DEPTH_FACTOR * xr);
         kir = er * (TOP_MODULUS + MODULUS_RISE * xr / (DEEP_WIDTHS * b));
     }
-    if (!excavation && wall_is_continuous()) SIGVZ(at.D);  // the depth must lie within the layers
+    if (!excavation && continuous_wall()) SIGVZ(at.D);  // the depth must lie within the layers
 
     const double yrm = krm * b;
     const double ya = std::pow(0.5 * pur / (std::pow(yrm, 0.25) * kir), 4.0 / 3.0);

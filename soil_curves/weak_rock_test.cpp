@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "include/py_profile_stop.h"
 #include "soil_curves/soil_model_test_support.h"
 
@@ -152,6 +154,22 @@ TEST_F(WeakRock, ZeroStrengthAfterTheFirstStationEndsTheRun) {
     curve(300.0, CurveSide::Backfill);
     EXPECT_EQ(PROFILE_STOP.END, ProfileEnd::RockWithoutStrength);
     PROFILE_STOP = ProfileStop{};
+}
+
+// The strength that ends the run lies below 1.0E-10 (in double precision): 1.0E-10 itself gives
+// curves, the next double below it ends the run.
+TEST_F(WeakRock, StrengthOfOneTenBillionthIsStillAStrength) {
+    for (double qu : {1.0e-10, std::nextafter(1.0e-10, 0.0)}) {
+        SCOPED_TRACE(qu);
+        SOIL_LAYERS.TOP[1].C = SOIL_LAYERS.BOTTOM[1].C = qu;
+        build();
+        PROFILE_STOP = ProfileStop{};
+        curve(200.0, CurveSide::Excavation, true);
+        curve(300.0, CurveSide::Excavation);
+        EXPECT_EQ(PROFILE_STOP.END,
+                  qu < 1.0e-10 ? ProfileEnd::RockWithoutStrength : ProfileEnd::None);
+        PROFILE_STOP = ProfileStop{};
+    }
 }
 
 // A strain factor or a modulus of 0 would leave the curve undefined (yrm = 0, or ya divided by
