@@ -21,7 +21,7 @@ namespace {
 
 // pi as the sand model takes it for its angles and degree conversions: the single-precision
 // 3.1416 of the friction angles' conversion.
-constexpr double SAND_PI = PI_OF_DEGREES;
+constexpr double SAND_PI = PI_SINGLE;
 // A modulus below this is none, and takes the default (a single-precision value).
 constexpr double NO_MODULUS = static_cast<double>(1.0e-14f);
 // Slopes of the excavation ground at most this many radians count as level.

@@ -25,12 +25,12 @@ constexpr double f(float v) {
 }
 
 // pi of the silt model's angles, in double precision (its default modulus converts the friction
-// angle with the single-precision PI_OF_DEGREES).
+// angle with the single-precision PI_SINGLE).
 constexpr double SILT_PI = std::numbers::pi;
 // The small deflection of the generation, set again by this model (double precision).
 constexpr double SILT_YMIN = 1.0e-14;
 // Wall friction of the continuous wall: 10 degrees, converted in single precision.
-constexpr double WALL_FRICTION = f(10.0f * static_cast<float>(PI_OF_DEGREES) / 180.0f);
+constexpr double WALL_FRICTION = f(10.0f * static_cast<float>(PI_SINGLE) / 180.0f);
 // Slopes beyond these (radians) count: for the sloping-surface Ka (a single-precision value),
 // for the sloping wedge, and for the reduction of the cohesion part.
 constexpr double KA_SLOPE = f(1.0e-10f);
@@ -192,7 +192,7 @@ double default_silt_modulus(double c, double phi, double gamma) {
     int i = 0;
     while (i < 3 && !(c < limits[i])) ++i;
     const double cohesion = (english ? COHESION_PART_ENGLISH : COHESION_PART_SI)[i];
-    const double phi_degrees = phi * 180.0 / PI_OF_DEGREES;
+    const double phi_degrees = phi * 180.0 / PI_SINGLE;
     int j = 0;
     while (j < 2 && phi_degrees > PHI_LIMITS[j]) ++j;
     const bool heavy = gamma > (english ? LIGHT_SILT_ENGLISH : LIGHT_SILT_SI);

@@ -101,7 +101,7 @@ void write_strength(int ch) {
         // Both points of a layer show the modulus at the top of its input layer.
         const double kpy = PY_LAYERS.PY_LAYER_KPY[(j + 1) / 2];
         write_fmt(ch, "(5X,F15.2,2X,1P,E13.4,2X,0P,F13.3,1P,E15.4,2X,1P,E13.4)",
-                  {shown_depth(pt.X), pt.C, pt.PHI * 180.0 / PI_OF_DEGREES, pt.E50, kpy});
+                  {shown_depth(pt.X), pt.C, pt.PHI * 180.0 / PI_SINGLE, pt.E50, kpy});
     }
 }
 
