@@ -8,6 +8,7 @@
 #include "engine/report/problem_echo.h"
 #include "engine/wall/table_placement.h"
 #include "include/anchors.h"
+#include "include/epcom.h"
 #include "include/problem.h"
 #include "include/run_state.h"
 #include "include/station_table.h"
@@ -29,7 +30,7 @@ StepEnd read_anchors_and_wales() {
         return StepEnd::EndAnalysis;
     }
     // Every load, stiffness, tie-back and strut row is a support level of the wall.
-    SUPPORT_LEVELS.SUP_COUNT = support_row_count(NLOAD, RUN_STATE.NSTIFF);
+    EPCOM.SUPPORT_LEVELS.SUP_COUNT = support_row_count(NLOAD, RUN_STATE.NSTIFF);
     return StepEnd::Go;
 }
 

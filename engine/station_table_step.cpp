@@ -11,6 +11,7 @@
 #include "engine/wall/anchor_springs.h"
 #include "engine/wall/table_placement.h"
 #include "include/anchors.h"
+#include "include/epcom.h"
 #include "include/problem.h"
 #include "include/run_state.h"
 #include "include/sections.h"
@@ -87,7 +88,7 @@ StepEnd place_load_rows() {
         read_load_row(row);
         COUPLE_TABLE.STA[r] = row.FROM;
         COUPLE_TABLE.C[r] = couple_value(row.T, WALL.H2);
-        note_support_row(SUPPORT_LEVELS, r == 1, r == NLOAD, row.FROM, row.TO, WALL.HINCR);
+        note_support_row(EPCOM.SUPPORT_LEVELS, r == 1, r == NLOAD, row.FROM, row.TO, WALL.HINCR);
         // The axial column holds the load with its sign reversed.
         const StepEnd e = echo_and_place(st, table_row(row, -row.P), cols,
                                          ei_at(STATION_DATA, row.FROM, WALL.NINCR), row.Q, 0.0,
@@ -120,8 +121,8 @@ StepEnd place_stiffness_and_anchor_rows() {
     }
     const int rows = RUN_STATE.NSTIFF > 0 ? RUN_STATE.NSTIFF : 0;
     // The rows of the list: the stiffness rows, the tie-backs and the struts.
-    SUPPORT_LEVELS.SUP_COUNT = support_row_count(0, RUN_STATE.NSTIFF);
-    const int count = SUPPORT_LEVELS.SUP_COUNT;
+    EPCOM.SUPPORT_LEVELS.SUP_COUNT = support_row_count(0, RUN_STATE.NSTIFF);
+    const int count = EPCOM.SUPPORT_LEVELS.SUP_COUNT;
 
     LastTableRow& row = LAST_TABLE_ROW;
     RangeState st;
@@ -144,7 +145,7 @@ StepEnd place_stiffness_and_anchor_rows() {
         }
         row.T = 0.0;
         row.P = 0.0;
-        note_support_row(SUPPORT_LEVELS, r == 1, r == rows || r == count, row.FROM, row.TO,
+        note_support_row(EPCOM.SUPPORT_LEVELS, r == 1, r == rows || r == count, row.FROM, row.TO,
                          WALL.HINCR);
         const StepEnd e = echo_and_place(st, table_row(row, row.P), cols,
                                          ei_at(STATION_DATA, row.FROM, WALL.NINCR), row.Q, row.S,

@@ -9,6 +9,7 @@
 #include "engine/problem_steps.h"
 #include "engine/wall/station_model.h"
 #include "include/anchors.h"
+#include "include/epcom.h"
 #include "include/problem.h"
 #include "include/run_state.h"
 #include "include/sections.h"
@@ -77,7 +78,7 @@ class StationTableStep : public ::testing::Test {
         RUN_STATE = RunState{};
         NLOAD = 0;
         // Values of an earlier problem that a problem without point rows leaves alone.
-        SUPPORT_LEVELS = SupportLevels{99, -1.0, -2.0};
+        EPCOM.SUPPORT_LEVELS = SupportLevels{99, -1.0, -2.0};
     }
     double at(const double* column, int station) { return column[slot_of(station)]; }
     ChannelFiles files;
@@ -104,9 +105,9 @@ TEST_F(StationTableStep, WallSectionAndContinuedLoadRange) {
     }
     EXPECT_EQ(NLOAD, 3);
     // Load row 1 and load row NLOAD are point rows; no stiffness or anchor row follows.
-    EXPECT_EQ(SUPPORT_LEVELS.SUP_TOP, 0.0);
-    EXPECT_EQ(SUPPORT_LEVELS.SUP_LOW, 8.0);
-    EXPECT_EQ(SUPPORT_LEVELS.SUP_COUNT, 0);
+    EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_TOP, 0.0);
+    EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_LOW, 8.0);
+    EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_COUNT, 0);
 
     const Lines rows = {
         // the wall section: opening row at its top, closing row at its bottom, its own EI
@@ -175,15 +176,15 @@ TEST_F(StationTableStep, StiffnessRowTieBackAndStrut) {
     EXPECT_EQ(ANCHOR_TABLE.STA[2], 6);
     EXPECT_EQ(ANCHOR_TABLE.APRES[2], 0.0);
     // The first row of the list is not a point row; the last one is the strut at 6 m.
-    EXPECT_EQ(SUPPORT_LEVELS.SUP_TOP, -1.0);
-    EXPECT_EQ(SUPPORT_LEVELS.SUP_LOW, 6.0);
-    EXPECT_EQ(SUPPORT_LEVELS.SUP_COUNT, 3);
+    EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_TOP, -1.0);
+    EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_LOW, 6.0);
+    EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_COUNT, 3);
 
     EXPECT_EQ(read_anchors_and_wales(), StepEnd::Go);
     EXPECT_EQ(WALE_TABLE.NWREC, 2);
     EXPECT_EQ(WALE_TABLE.IWREC[2], 2);
     EXPECT_EQ(WALE_TABLE.WREC3[2], 6.0);
-    EXPECT_EQ(SUPPORT_LEVELS.SUP_COUNT, 3);
+    EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_COUNT, 3);
 
     const std::string frame = "      " + std::string(50, '*');
     const std::string units_start = blanks(10) + " M" + blanks(7) + " M**2" + blanks(2) +
@@ -249,7 +250,7 @@ TEST_F(StationTableStep, WalesWithoutAnchorsAreReadWithoutNote) {
     EXPECT_EQ(read_anchors_and_wales(), StepEnd::Go);
     EXPECT_EQ(WALE_TABLE.NWREC, 1);
     EXPECT_EQ(WALE_TABLE.WREC3[1], 0.125);
-    EXPECT_EQ(SUPPORT_LEVELS.SUP_COUNT, 5);
+    EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_COUNT, 5);
     EXPECT_EQ(files.report(), Lines{});
 }
 

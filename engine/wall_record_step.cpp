@@ -7,6 +7,7 @@
 #include "engine/report/problem_echo.h"
 #include "engine/wall/station_model.h"
 #include "engine/wall/wall_solution.h"
+#include "include/epcom.h"
 #include "include/problem.h"
 
 namespace korvan {
@@ -15,6 +16,7 @@ StepEnd read_wall_record() {
     Wall& w = WALL;
     const Found found = read_wall_values(w);
     derive_wall_length(w);
+    EPCOM.WALL_LENGTH = w.WALL_LENGTH;
     write_wall_echo(CH_REPORT);
     if (w.MAXIT < 0) return StepEnd::EndAnalysis;
     if (w.MAXIT > 0) write_iteration_limits_echo(CH_REPORT);

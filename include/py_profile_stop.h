@@ -11,6 +11,9 @@ enum class ProfileEnd : int {
     BeyondPhi,         // the friction-angle or modulus column: the PHI warning twice, a plain stop
     BeyondUnitWeight,  // the unit-weight curve: stop 4 without a text
     BeyondSoilLayers,  // below the last input layer: the unit-weight warning in the report, stop 4
+    // Not a depth: weak rock without strength below its layer's first station, noted by the
+    // model; its warning on the standard error stream, a plain stop.
+    RockWithoutStrength,
 };
 
 struct ProfileStop {

@@ -1,5 +1,6 @@
-// The station table's records kept for the result tables and for the earth-pressure diagrams:
-// the couples of the load rows, the stiffness rows and the support levels.
+// The station table's records kept for the result tables: the couples of the load rows, the
+// stiffness rows and the last row read. The support levels that the table also gives are kept in
+// EPCOM.
 #pragma once
 
 namespace korvan {
@@ -45,16 +46,5 @@ struct LastTableRow {
     double P = 0.0;
 };
 inline LastTableRow LAST_TABLE_ROW;
-
-// The support levels of the wall for the apparent-pressure diagrams: the number of load,
-// stiffness, tie-back and strut rows, the depth of the top support and of the lowest one (input
-// length unit). Never reset: a field that a problem does not write keeps the value of the last
-// problem that wrote it.
-struct SupportLevels {
-    int SUP_COUNT = 0;
-    double SUP_TOP = 0.0;
-    double SUP_LOW = 0.0;
-};
-inline SupportLevels SUPPORT_LEVELS;
 
 }  // namespace korvan

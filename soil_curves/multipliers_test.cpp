@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 
 #include "include/problem.h"
@@ -63,6 +64,9 @@ TEST_F(Multipliers, SpacingRule) {
         EXPECT_EQ(YMULT(c.z), 1.0);
         EXPECT_EQ(PY_GENERATION.SPACING_RATIO, SOIL_LAYERS.WA / SOIL_LAYERS.WP);
     }
+    // The factor and the exponent are the single-precision 0.64 and 0.34 widened.
+    spacing(2.0);
+    EXPECT_EQ(PMULT(200.0), 0.6399999856948853 * std::pow(2.0, 0.3400000035762787));
     // The ratio is stored as it is, without the lower bound of 1.
     spacing(0.5);
     EXPECT_EQ(PMULT(200.0), 1.0);

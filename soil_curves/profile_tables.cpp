@@ -110,7 +110,7 @@ bool build_profile_tables(double z_lim, double gamma_w, double d) {
 
 void friction_angles_to_radians() {
     StrengthCurve& sc = STRENGTH_CURVE;
-    for (int j = 1; j <= sc.NSTR; ++j) sc.POINT[j].PHI = sc.POINT[j].PHI * PI_OF_DEGREES / 180.0;
+    for (int j = 1; j <= sc.NSTR; ++j) sc.POINT[j].PHI = sc.POINT[j].PHI * PI_SINGLE / 180.0;
 }
 
 void assign_stations() {

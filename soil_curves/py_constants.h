@@ -1,18 +1,23 @@
 // Constants that more than one part of the p-y generator uses, each a single-precision value
-// widened to double precision, as the models' results depend on.
+// widened to double precision, as the models' results depend on. Those the earth-pressure
+// generator and the driver share with it (the unit weights of water, the degrees of a radian,
+// pi as 3.1416, the ratio of a continuous wall) stand in include/widened_constants.h.
 #pragma once
+
+#include "include/widened_constants.h"
 
 namespace korvan {
 
-// A wall whose elements stand closer than this ratio s/b of spacing to width is continuous.
-constexpr double CONTINUOUS_RATIO = static_cast<double>(1.1f);
-// Degrees in a radian, by which the models turn the excavation slope into radians.
-constexpr double DEGREES_PER_RADIAN = static_cast<double>(57.2958f);
-// The pi of the friction angles' conversion between degrees and radians.
-constexpr double PI_OF_DEGREES = static_cast<double>(3.1416f);
-// Unit weight of water: SI units, and English units (also for any other unit code).
-constexpr double SI_WATER = static_cast<double>(9.81f);
-constexpr double ENGLISH_WATER = static_cast<double>(0.036f);
+// The limits of the clays' strength classes, by which a clay without E50 or subgrade modulus
+// takes its default: 500, 1000, 2000 and 4000 lb/ft^2, in psi (English units) and in kPa (SI
+// units).
+constexpr int CLAY_STRENGTH_LIMITS = 4;
+constexpr double CLAY_STRENGTH_LIMITS_ENGLISH[CLAY_STRENGTH_LIMITS] = {
+    static_cast<double>(3.4722223f), static_cast<double>(6.9444447f),
+    static_cast<double>(13.888889f), static_cast<double>(27.777779f)};
+constexpr double CLAY_STRENGTH_LIMITS_SI[CLAY_STRENGTH_LIMITS] = {
+    static_cast<double>(23.94013f), static_cast<double>(47.88026f), static_cast<double>(95.76052f),
+    static_cast<double>(191.52104f)};
 // The share of the soft-clay resistance that cyclic loading leaves.
 constexpr double SOFT_CLAY_CYCLIC_SHARE = static_cast<double>(0.72f);
 

@@ -60,10 +60,13 @@ void end_on_profile_stop() {
         case ProfileEnd::BeyondSoilLayers:
             write_soil_layers_warning(CH_REPORT, s.Z);
             stop_run(STOP_UNIT_WEIGHT);
+        case ProfileEnd::RockWithoutStrength:
+            write_rock_strength_warning(CH_STDERR);
+            stop_run(STOP_PLAIN);
     }
 }
 
-void write_layer_curves(int k, const SoilModelRow& row) {
+StepEnd write_layer_curves(int k, const SoilModelRow& row) {
     const int first = PY_LAYERS.PY_LAYER_FIRST[k];
     const int last = PY_LAYERS.PY_LAYER_LAST[k];
     if (row.enter != nullptr) row.enter(k);
@@ -77,10 +80,15 @@ void write_layer_curves(int k, const SoilModelRow& row) {
             if (row.side_line) write_side_line(CH_REPORT, side);
             const StationCurve c = row.curve(at, work);
             end_on_profile_stop();
+            if (c.refusal.quantity != nullptr) {
+                write_curve_refusal(CH_REPORT, k, row.name, at, c.refusal);
+                return StepEnd::EndAnalysis;
+            }
             row.heading(CH_REPORT, c.values, side);
             write_points(row, at, c);
         }
     }
+    return StepEnd::Go;
 }
 
 }  // namespace korvan

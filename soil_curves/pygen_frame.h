@@ -2,6 +2,7 @@
 // by the layer's model and written to the report and to PY_CURVE_FILE.
 #pragma once
 
+#include "include/step_end.h"
 #include "soil_curves/pygen_models.h"
 
 namespace korvan {
@@ -17,8 +18,9 @@ namespace korvan {
 // When the model's lookups met a depth beyond a soil profile (PROFILE_STOP), the process ends
 // right after the model returns: the warning of that profile (twice on the standard error
 // stream for the strength and friction-angle curves, in the report below the last soil layer)
-// and the stop with its code.
-void write_layer_curves(int k, const SoilModelRow& row);
+// and the stop with its code. A curve that the model refuses (soil values that give no curve)
+// ends the run (EndAnalysis) with a message naming the layer, the station and the value.
+StepEnd write_layer_curves(int k, const SoilModelRow& row);
 
 // The end of the process that PROFILE_STOP notes, if any, after the warning of a mean strength
 // beyond the strength curve, if any (which does not end it).

@@ -23,17 +23,18 @@ StepEnd PYSOIL() {
         const int first = l.PY_LAYER_FIRST[k];
         const int last = l.PY_LAYER_LAST[k];
         const int last_before = k == 1 ? 0 : l.PY_LAYER_LAST[k - 1];
-        if (last == last_before || first == 0) continue;
+        if (last == last_before || first == 0) {
+            // No station of its own, so no resistance for the equivalent depth of the layers
+            // below (not the sum that an earlier generation left in its place).
+            EQUIVALENT_DEPTHS.PU_INTEGRAL[k] = 0.0;
+            continue;
+        }
         const int type = l.PY_LAYER_TYPES[k];
         g.LAYER_TYPE = type;
         g.LAYER_FIRST = first;
         g.LAYER_LAST = last;
         const SoilModelRow& row = soil_model_row(type);
-        if (row.curve == nullptr || row.heading == nullptr) {
-            write_model_not_available(CH_REPORT, k, type, row.name);
-            return StepEnd::EndAnalysis;
-        }
-        write_layer_curves(k, row);
+        if (write_layer_curves(k, row) != StepEnd::Go) return StepEnd::EndAnalysis;
     }
     return StepEnd::Go;
 }

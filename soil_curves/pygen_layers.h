@@ -8,9 +8,10 @@ namespace korvan {
 // Sets the excavation-side surface and hands every p-y layer that has stations of its own to
 // the model of its type (pygen_models.h), layer by layer; the current layer's type, first and
 // last station stand in PY_GENERATION meanwhile. A layer whose last station is that of the
-// layer before, or whose first station is 0, is passed over. A layer whose model is not
-// available ends the run (EndAnalysis) with a message naming the layer and its type, and so does
-// a width for soil resistance that is not above 0 when there is a layer to generate.
+// layer before, or whose first station is 0, is passed over, with no resistance summed for the
+// equivalent depth of the layers below. A width for soil resistance that is not above 0 when
+// there is a layer to generate, and a station whose model gives no curve, end the run
+// (EndAnalysis) with a message.
 StepEnd PYSOIL();
 
 }  // namespace korvan

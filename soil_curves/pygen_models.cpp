@@ -1,8 +1,20 @@
 #include "soil_curves/pygen_models.h"
 
 #include "include/soil_layers.h"
+#include "soil_curves/report/rock_heading.h"
+#include "soil_curves/report/sand_heading.h"
+#include "soil_curves/report/silt_heading.h"
 #include "soil_curves/report/soft_clay_heading.h"
+#include "soil_curves/report/stiff_clay_free_water_heading.h"
+#include "soil_curves/report/stiff_clay_heading.h"
+#include "soil_curves/report/weak_rock_heading.h"
+#include "soil_curves/rock.h"
+#include "soil_curves/sand.h"
+#include "soil_curves/silt.h"
 #include "soil_curves/soft_clay.h"
+#include "soil_curves/stiff_clay.h"
+#include "soil_curves/stiff_clay_free_water.h"
+#include "soil_curves/weak_rock.h"
 
 namespace korvan {
 
@@ -20,20 +32,23 @@ const SoilModelRow ROWS[] = {
     {"SOFT CLAY", enter_soft_clay, SOFTCL, write_soft_clay_heading, "(1X,20X,2F20.3)",
      RECORD_SCALED, true, true, true, true},
     // 2: stiff clay with free water
-    {"STIFF CLAY WITH FREE WATER", nullptr, nullptr, nullptr, "(21X,2F20.3)", RECORD_SCALED, true,
-     true, true, false},
+    {"STIFF CLAY WITH FREE WATER", nullptr, STCLFW, write_stiff_clay_free_water_heading,
+     "(21X,2F20.3)", RECORD_SCALED, true, true, true, false},
     // 3: stiff clay without free water
-    {"STIFF CLAY WITHOUT FREE WATER", nullptr, nullptr, nullptr, "(1X,20X,2F20.5)", RECORD_SCALED,
-     true, true, true, false},
+    {"STIFF CLAY WITHOUT FREE WATER", nullptr, STCLAY, write_stiff_clay_heading, "(1X,20X,2F20.5)",
+     RECORD_SCALED, true, true, true, false},
     // 4: sand
-    {"SAND", nullptr, nullptr, nullptr, "(21X,2F20.3)", RECORD_SCALED, true, true, true, false},
+    {"SAND", enter_sand, SANDPY, write_sand_heading, "(21X,2F20.3)", RECORD_SCALED, true, true,
+     true, false},
     // 5: silt
-    {"SILT", nullptr, nullptr, nullptr, "(21X,2E20.3)", RECORD_PLAIN, true, true, true, false},
-    // 6: rock, whose heading names the side itself and whose model applies the p-multiplier
-    {"ROCK", nullptr, nullptr, nullptr, "(1X,20X,2D20.3)", RECORD_ROCK, false, false, false, false},
-    // 7: weak rock
-    {"WEAK ROCK", nullptr, nullptr, nullptr, "(21X,2E20.3)", RECORD_PLAIN, true, true, false,
+    {"SILT", enter_silt, SILTPY, write_silt_heading, "(21X,2E20.3)", RECORD_PLAIN, true, true, true,
      false},
+    // 6: rock, whose heading names the side itself and whose model applies the p-multiplier
+    {"ROCK", nullptr, ROCKPY, write_rock_heading, "(1X,20X,2D20.3)", RECORD_ROCK, false, false,
+     false, false},
+    // 7: weak rock
+    {"WEAK ROCK", enter_weak_rock, WKROCK, write_weak_rock_heading, "(21X,2E20.3)", RECORD_PLAIN,
+     true, true, false, false},
 };
 
 }  // namespace

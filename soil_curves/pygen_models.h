@@ -7,10 +7,10 @@
 namespace korvan {
 
 struct SoilModelRow {
-    const char* name;               // the soil, as a message names it
-    LayerEntry enter;               // nullptr when the model sets nothing on entry
-    SoilModel curve;                // nullptr while the model is not available
-    StationHeading heading;         // nullptr while the model is not available
+    const char* name;  // the soil, as a message names it
+    LayerEntry enter;  // nullptr when the model sets nothing on entry
+    SoilModel curve;
+    StationHeading heading;
     const char* row_layout;         // report row of a point: y', p'
     const char* record_layout;      // curve-file record of a point: j, p', y'
     bool side_line;                 // the frame's "AT THE ... SIDE" line before the heading

@@ -264,6 +264,24 @@ TEST_F(Pygen, LayersBeyondTheRoomOfTheTables) {
     EXPECT_EQ(files->report()[9], "         * LAYER(S) OF SOIL");
 }
 
+// A layer with no station of its own (no thickness) offers the layers below it no resistance,
+// whatever an earlier generation left for it. Soft clay of c = 3 psi from 0 to 100, none from
+// 100 to 100, and from 100 to 200, with nothing retained: layer 1 sums pu = 36 (3 + 0.025 z / 3
+// + z / 24) = 108 + 1.8 z over its stations 0.1, 25, 50, 75, 99.9:
+// 153 x 24.9 + 198 x 25 + 243 x 25 + 287.82 x 24.9 = 22001.418, so that the top of layer 3 lies
+// at the equivalent depth (sqrt(108^2 + 4 x 0.9 x 22001.418) - 108) / (2 x 0.9) = 107.4695.
+TEST_F(Pygen, LayerWithoutStationsAddsNoResistanceBelow) {
+    testing_soil::soft_clay_block(0.0, {{100.0, 3.0}, {0.0, 3.0}, {100.0, 3.0}});
+    EquivalentDepths& e = EQUIVALENT_DEPTHS;
+    e = EquivalentDepths{};
+    e.PU_INTEGRAL[2] = 1.0e6;  // left by an earlier generation
+    ASSERT_EQ(run(), StepEnd::Go);
+    ASSERT_EQ(PY_LAYERS.PY_LAYER_FIRST[2], 0);
+    EXPECT_NEAR(e.PU_INTEGRAL[1], 22001.418, 1e-3);
+    EXPECT_EQ(e.PU_INTEGRAL[2], 0.0);
+    EXPECT_NEAR(e.EQ_DEPTH[3], 107.4695, 1e-4);
+}
+
 // A wall of no width for soil resistance gets no curves: the generation ends after the soil data.
 TEST_F(Pygen, WidthForSoilResistanceNotAboveZeroEndsTheRun) {
     SOIL_LAYERS.WP = 0.0;
@@ -274,19 +292,6 @@ TEST_F(Pygen, WidthForSoilResistanceNotAboveZeroEndsTheRun) {
                      "     ERROR STOP -- WIDTH OF WALL FOR SOIL RESISTANCE  0.000E+00 IS NOT ABOVE "
                      "0"}));
     EXPECT_EQ(curve_file(), (Lines{list_record({10})}));
-}
-
-// A layer whose model is not built ends the generation after the layers above it, naming the
-// layer and its type.
-TEST_F(Pygen, LayerWithoutItsModelEndsTheRun) {
-    SOIL_LAYERS.LTYPE[2] = 4;
-    EXPECT_EQ(run(), StepEnd::EndAnalysis);
-    const Lines rep = files->report();
-    EXPECT_EQ(Lines(rep.end() - 3, rep.end()),
-              (Lines{"", "",
-                     "     ERROR STOP -- P-Y CURVES OF LAYER  2, SOIL TYPE  4 (SAND), ARE NOT "
-                     "AVAILABLE"}));
-    EXPECT_EQ(curve_file().size(), 1u + 5u * 35u);  // layer 1's stations were written
 }
 
 }  // namespace

@@ -2,14 +2,15 @@
 
 #include <cmath>
 
-#include "include/problem.h"
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
+#include "soil_curves/clay_defaults.h"
 #include "soil_curves/equivalent_depth.h"
 #include "soil_curves/pressure_offset.h"
 #include "soil_curves/profile_lookups.h"
 #include "soil_curves/py_constants.h"
+#include "soil_curves/station_conditions.h"
 
 namespace korvan {
 
@@ -48,35 +49,13 @@ constexpr double DEFLECTION_FACTORS[CURVE_POINTS + 1] = {
     static_cast<double>(1.2f),
 };
 
-// E50 when none is given, by strength: below 500, 1000, 2000 and 4000 lb/ft^2 (in psi and in
-// kPa), and above.
-constexpr double E50_LIMITS_ENGLISH[4] = {
-    static_cast<double>(3.4722223f), static_cast<double>(6.9444447f),
-    static_cast<double>(13.888889f), static_cast<double>(27.777779f)};
-constexpr double E50_LIMITS_SI[4] = {static_cast<double>(23.94013f), static_cast<double>(47.88026f),
-                                     static_cast<double>(95.76052f),
-                                     static_cast<double>(191.52104f)};
-constexpr double E50_DEFAULTS[5] = {static_cast<double>(0.02f), static_cast<double>(0.01f),
-                                    static_cast<double>(0.005f), static_cast<double>(0.005f),
-                                    static_cast<double>(0.004f)};
-
-double default_e50(double c) {
-    const int units = CONTROL.IUNITS;
-    if (units != 1 && units != 2) return E50_DEFAULTS[4];
-    const double* limits = units == 1 ? E50_LIMITS_ENGLISH : E50_LIMITS_SI;
-    for (int i = 0; i < 4; ++i) {
-        if (c < limits[i]) return E50_DEFAULTS[i];
-    }
-    return E50_DEFAULTS[4];
-}
-
 // The soil values of a station, taken on the excavation side at the station depth.
 void take_soil_values(const StationPlace& at, StationValues& v) {
     v.b = PY_GENERATION.PY_WIDTH;
     v.c = CINTP(at.z_st);
     v.gamma = GAMAVG(at.z_st);
     v.e50 = E50INT(at.z_st);
-    if (v.e50 <= 0.0) v.e50 = default_e50(v.c);
+    if (v.e50 <= 0.0) v.e50 = soft_clay_default_e50(v.c);
     StationSoil& ss = STATION_SOIL;
     ss.b = v.b;
     ss.c = v.c;
@@ -129,7 +108,7 @@ StationCurve SOFTCL(const StationPlace& at, LayerWork& work) {
     const double z = at.k == 1 ? at.z0 : at.D - PY_LAYERS.PY_LAYER_TOP[at.k] + e.EQ_DEPTH[at.k];
 
     double np = c > 0.0 ? 3.0 + gamma * z / c + 0.5 * z / b : 0.0;
-    const double theta = SOIL_LAYERS.BETAE / DEGREES_PER_RADIAN;
+    const double theta = excavation_slope();
     const bool sloping = excavation && theta > 0.0;
     double f = 1.0;
     if (sloping) {
@@ -138,17 +117,11 @@ StationCurve SOFTCL(const StationPlace& at, LayerWork& work) {
         g.YMIN = SLOPE_YMIN;
     }
     double pu = np <= NP_CAP ? np * c * b : NP_CAP * c * b;
-    const bool continuous = g.SPACING_RATIO < CONTINUOUS_RATIO;
-    if (continuous) {
-        if (excavation) {
-            pu = (gamma * at.z0 + 2.0 * c) * b;
-            if (sloping) pu = pu * f;
-        } else {
-            pu = (SIGVZ(at.D) + 2.0 * c) * b;
-        }
+    if (continuous_wall()) {
+        pu = continuous_clay_resistance(at, c, gamma, b);
+        if (sloping) pu = pu * f;  // the excavation side only
     }
-    const bool strip = continuous && SOIL_BLOCK_WIDTHS.STRIP_WIDTH_FLAG == 1;
-    const double y50 = 2.5 * v.e50 * (strip ? SOIL_BLOCK_WIDTHS.STRIP_WIDTH : b);
+    const double y50 = 2.5 * v.e50 * deflection_width(b);
     double zr = 6.0 * c * b / (gamma * b + 0.5 * c);
     if (!(zr >= ZR_MIN)) zr = b;  // also when zr is not a number (no strength, no weight)
     const double ki = 0.5 * pu / y50 * std::pow(y50 / g.YMIN, TWO_THIRDS);

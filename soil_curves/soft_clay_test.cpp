@@ -87,6 +87,44 @@ TEST_F(SoftClay, CyclicCurveAboveAndBelowTheFlowAroundDepth) {
     EXPECT_NEAR(curve(60.0, CurveSide::Excavation).p[17], 112.752, 1e-4);
 }
 
+// The curve's constants are single-precision values widened, and the results show it:
+//  - the deflections are 8 y50 times the factors 0.00025 ... 1.2 as single-precision numbers
+//    (8 y50 itself is point 16, whose factor is 1);
+//  - the cube root takes 1/3 as 0.3333333432674408, so at 8 y50 (y/y50 = 8 exactly) the static
+//    curve gives 108 x 8^0.3333333432674408 = 216 (1 + 9.934107E-9 ln 8) = 216 + 4.462E-6,
+//    where 1/3 in double precision would give 216;
+//  - the initial modulus takes 2/3 as 0.6666666865348816: over 360 (y50 / YMIN)^(2/3) it is
+//    (3E13)^1.9868215E-8 = 1 + 6.16555E-7;
+//  - the cyclic plateau below zr (z = 150, pu = 9 x 3 x 12 = 324) is 0.7200000286102295 x 324.
+TEST_F(SoftClay, SinglePrecisionConstantsOfTheCurve) {
+    const StationCurve c = curve(60.0, CurveSide::Excavation);
+    const float factors[CURVE_POINTS + 1] = {0.0f,  0.0f,  0.00025f, 0.0025f, 0.0075f, 0.02f,
+                                             0.04f, 0.06f, 0.1f,     0.15f,   0.225f,  0.3f,
+                                             0.4f,  0.5f,  0.65f,    0.8f,    1.0f,    1.2f};
+    for (int j = 1; j <= CURVE_POINTS; ++j) {
+        EXPECT_EQ(c.y[j], c.y[16] * static_cast<double>(factors[j])) << j;
+    }
+    EXPECT_NEAR(c.p[16] - 216.0, 4.462e-6, 1e-9);
+    const double secant = 360.0 * std::pow(0.3 / 1.0e-14, 2.0 / 3.0);
+    EXPECT_NEAR(c.modulus / secant - 1.0, 6.16555e-7, 1e-11);
+    SOIL_LAYERS.ISTATIC = 0;
+    const StationCurve below = curve(150.0, CurveSide::Excavation);
+    for (int j = 12; j <= CURVE_POINTS; ++j) EXPECT_EQ(below.p[j], 0.7200000286102295 * 324.0) << j;
+}
+
+// The E50 defaults switch at single-precision limits: 500 lb/ft^2 is 3.4722223 psi, whose
+// single-precision value is 3.472222328186035, so a strength of 3.4722223 in double precision
+// still lies below it (0.02), and the widened limit itself does not (0.01).
+TEST_F(SoftClay, DefaultE50AtItsSinglePrecisionLimit) {
+    for (int j = 1; j <= 4; ++j) {
+        STRENGTH_CURVE.POINT[j].E50 = 0.0;
+        STRENGTH_CURVE.POINT[j].C = 3.4722223;
+    }
+    EXPECT_EQ(curve(60.0, CurveSide::Excavation).values.e50, static_cast<double>(0.02f));
+    for (int j = 1; j <= 4; ++j) STRENGTH_CURVE.POINT[j].C = 3.472222328186035;
+    EXPECT_EQ(curve(60.0, CurveSide::Excavation).values.e50, static_cast<double>(0.01f));
+}
+
 // A continuous wall (s/b below 1.1, here 1.1 exactly in double precision): pu = (gamma z0 + 2c) b
 // on the excavation side, (sigma_v + 2c) b on the backfill side with the overburden stress of the
 // soil layers at the backfill depth; y50 takes the unit strip. On a wall of width 24 at z = 60
@@ -166,6 +204,11 @@ TEST_F(SoftClay, ResistanceSumOfTheLayer) {
     curve(30.0, CurveSide::Excavation, true);
     curve(60.0, CurveSide::Excavation);
     EXPECT_NEAR(EQUIVALENT_DEPTHS.PU_INTEGRAL[1], 0.72 * 216.0 * 0.5 * 30.0, 1e-3);
+    // Below zr the whole cyclic share: stations at 150 and 180 (pu = 324), 0.72 x 324 x 30.
+    curve(150.0, CurveSide::Excavation, true);
+    PY_STATIONS.Z[2] = 150.0;
+    curve(180.0, CurveSide::Excavation);
+    EXPECT_EQ(EQUIVALENT_DEPTHS.PU_INTEGRAL[1], 0.7200000286102295 * 324.0 * 30.0);
     SOIL_LAYERS.ISTATIC = 2;
     curve(30.0, CurveSide::Excavation, true);
     curve(60.0, CurveSide::Excavation);

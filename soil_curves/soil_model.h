@@ -12,7 +12,9 @@
 // noted in PROFILE_STOP (include/py_profile_stop.h); the frame ends the process on it once the
 // model returns, so a model goes on with the value the lookup gave. A model that sets shared
 // values on entry to its layer does so in a LayerEntry, which the frame calls before the layer's
-// stations.
+// stations. Soil values for which a model's formulas would divide by zero or take the root of a
+// negative number are refused in the curve it returns (CurveRefusal); the frame then ends the run
+// with a message naming the layer, the station and the value.
 //
 // Adding a model: a function of type SoilModel (and a LayerEntry where it needs one), a heading
 // writer of type StationHeading under report/, and their row in the dispatch table
@@ -62,6 +64,17 @@ struct StationValues {
     bool continuous = false;  // the heading of a continuous wall
 };
 
+// Soil values of a station for which a model can give no curve, because one of its formulas
+// would divide by zero or take the root of a negative number: the frame ends the run with a
+// message that names the layer, the station and "quantity = value need bound". There is no
+// refusal while quantity is null.
+struct CurveRefusal {
+    const char* quantity = nullptr;
+    double value = 0.0;
+    const char* need = "";
+    double bound = 0.0;
+};
+
 // What a model gives back for one station and side.
 struct StationCurve {
     double y[CURVE_POINTS + 1] = {};  // 1-based
@@ -69,6 +82,7 @@ struct StationCurve {
     double offset = 0.0;   // A, the earth-pressure offset (0 for the rock models)
     double modulus = 0.0;  // the initial modulus that the small-deflection warning names
     StationValues values;
+    CurveRefusal refusal;  // set when the curve cannot be formed; the points are then not used
 };
 
 // What a model keeps from one call to the next within one layer. The frame clears it before the

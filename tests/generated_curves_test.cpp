@@ -16,6 +16,8 @@ namespace {
 // p = 0.5 pu (y / y50)^(1/3) up to 8 y50, pu beyond.
 struct SoftClay {
     double c, gamma, e50, b;
+    // The secant modulus to start the iteration from.
+    double initial(double z) const { return pu(z) / (2.5 * e50 * b); }
     double pu(double z) const {
         return std::min((3.0 + gamma * z / c + 0.5 * z / b) * c * b, 9.0 * c * b);
     }
@@ -24,6 +26,62 @@ struct SoftClay {
         const double a = std::fabs(y);
         const double v = a >= 8.0 * y50 ? pu(z) : 0.5 * pu(z) * std::cbrt(a / y50);
         return std::copysign(v, y);
+    }
+};
+
+// Reese's static curve for sand, written here apart from the engine (and with the exact pi): at
+// depth z, with alpha = phi/2, beta = 45 + phi/2, K0 = 0.4 and Ka = tan^2(45 - phi/2), the wedge
+//   pst = gamma z [K0 z tan phi sin beta / (tan(beta - phi) cos alpha)
+//                  + tan beta / tan(beta - phi) (b + z tan beta tan alpha)
+//                  + K0 z tan beta (tan phi sin beta - tan alpha) - Ka b],
+// the flow psd = Ka b gamma z (tan^8 beta - 1) + K0 b gamma z tan phi tan^4 beta, ps the smaller;
+// pu = A ps at yu = 3b/80, pm = B ps at ym = b/60 with Reese's A and B by z/b; between them a
+// straight line, below ym the parabola C y^(1/n) through (ym, pm) with n = pm / (m ym), m the
+// slope of the straight line; and never above the initial line k z y.
+struct ReeseSand {
+    double phi_degrees, gamma, k, b;
+    double initial(double z) const { return k * z; }
+    static double factor(const double* table, double r) {
+        const double grid[] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
+        if (r >= 6.0) return table[9];
+        int i = 1;
+        while (grid[i] <= r) ++i;
+        return table[i - 1] +
+               (table[i] - table[i - 1]) * (r - grid[i - 1]) / (grid[i] - grid[i - 1]);
+    }
+    double p(double y, double z) const {
+        if (z <= 0.0) return 0.0;
+        const double phi = phi_degrees * M_PI / 180.0;
+        const double alpha = phi / 2.0;
+        const double beta = M_PI / 4.0 + phi / 2.0;
+        const double k0 = 0.4;
+        const double ka = std::pow(std::tan(M_PI / 4.0 - phi / 2.0), 2.0);
+        const double tb = std::tan(beta);
+        const double pst =
+            gamma * z *
+            (k0 * z * std::tan(phi) * std::sin(beta) / (std::tan(beta - phi) * std::cos(alpha)) +
+             tb / std::tan(beta - phi) * (b + z * tb * std::tan(alpha)) +
+             k0 * z * tb * (std::tan(phi) * std::sin(beta) - std::tan(alpha)) - ka * b);
+        const double psd = ka * b * gamma * z * (std::pow(tb, 8.0) - 1.0) +
+                           k0 * b * gamma * z * std::tan(phi) * std::pow(tb, 4.0);
+        const double ps = std::min(pst, psd);
+        const double a_static[] = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88};
+        const double b_static[] = {2.14, 1.83, 1.54, 1.27, 1.05, 0.86, 0.71, 0.53, 0.50, 0.50};
+        const double pu = factor(a_static, z / b) * ps;
+        const double pm = factor(b_static, z / b) * ps;
+        const double ym = b / 60.0;
+        const double yu = 3.0 * b / 80.0;
+        const double m = (pu - pm) / (yu - ym);
+        const double n = pm / (m * ym);
+        const double c = pm / std::pow(ym, 1.0 / n);
+        const double a = std::fabs(y);
+        double v = pu;
+        if (a <= ym) {
+            v = c * std::pow(a, 1.0 / n);
+        } else if (a <= yu) {
+            v = pm + m * (a - ym);
+        }
+        return std::copysign(std::min(v, k * z * a), y);
     }
 };
 
@@ -54,15 +112,17 @@ std::vector<double> solve_dense(std::vector<double> a, std::vector<double> r) {
 }
 
 // The head deflection of a free-head pile of length L and rigidity EI under a head load H in
-// the soil, by finite differences on nodes 0..n of spacing h (two imaginary nodes beyond each
-// end carry the free-end conditions y'' = 0, EI y''' = H at the head and y'' = y''' = 0 at the
-// tip), the soil as secant springs p(y, z) / y iterated to closure.
-double head_deflection(const SoftClay& soil, double H, double EI, double L, double h) {
+// the soil (whose p(y, z) is its curve at depth z, initial(z) a first secant), by finite
+// differences on nodes 0..n of spacing h (two imaginary nodes beyond each end carry the free-end
+// conditions y'' = 0, EI y''' = H at the head and y'' = y''' = 0 at the tip), the soil as secant
+// springs p(y, z) / y iterated to closure.
+template <class Soil>
+double head_deflection(const Soil& soil, double H, double EI, double L, double h) {
     const int n = static_cast<int>(std::lround(L / h));
     const std::size_t nodes = static_cast<std::size_t>(n) + 1;
     const std::size_t m = nodes + 4;  // unknowns y_-2 .. y_n+2
     std::vector<double> k(nodes);
-    for (std::size_t i = 0; i < nodes; ++i) k[i] = soil.pu(i * h) / (2.5 * soil.e50 * soil.b);
+    for (std::size_t i = 0; i < nodes; ++i) k[i] = soil.initial(i * h);
     std::vector<double> y(nodes, 0.0);
     for (int iteration = 0; iteration < 500; ++iteration) {
         std::vector<double> a(m * m, 0.0);
@@ -138,6 +198,60 @@ TEST(GeneratedCurves, FreeHeadPileInSoftClay) {
         EXPECT_EQ(plot[2], "       0.10    33");
         EXPECT_NE(r.report.find("        P-Y CURVES DATA\r\n"), std::string::npos);
     }
+}
+
+// A steel pipe pile 24 in wide and 0.5 in thick (I = 2549 in^4, E = 29.0E6), 60 ft long on 120
+// increments of 6 in, free at its head and its tip, in medium-dense sand above the water table:
+// phi = 35 degrees, gamma = 0.0637 lb/in^3 (110 lb/ft^3), k = 90 lb/in^3, at a spacing of four
+// widths. The sand is entered as layers of 6 ft down to 24 ft, then 12 ft and the rest, so that
+// each layer's five curves stand 1.5 ft apart where the pile bends (the solution blends the
+// curves linearly between their stations). The layers below the first measure their resistance
+// depth from their equivalent depth, which in uniform sand lies near the true depth of their top
+// (its integration in 100 steps puts it a little above: about 2 in at 6 ft), so that the engine
+// is a little softer there. The engine's head deflection is compared with that of the classical
+// curve at every depth on a mesh twice as fine, for head loads up to a head deflection of about
+// 2 per cent of the width.
+TEST(GeneratedCurves, FreeHeadPileInSand) {
+    const ReeseSand soil{35.0, 0.0637, 90.0, 24.0};
+    const double EI = 2549.0 * 29.0E6;
+    for (double H : {15000.0, 30000.0, 45000.0}) {
+        SCOPED_TRACE(H);
+        std::string input = fixture("pile_in_sand.dat");
+        const std::string load = "1 0 0 30000.0 0.0 0.0";
+        input.replace(input.find(load), load.size(), "1 0 0 " + std::to_string(H) + " 0.0 0.0");
+        RunResult r = run_input("pile_in_sand", input);
+        ASSERT_EQ(r.status, 0) << r.errors;
+        const std::vector<PlotBlock> blocks = plot_blocks(r.plot);
+        ASSERT_EQ(blocks.size(), 1u) << r.plot;
+        ASSERT_EQ(blocks[0].stations.size(), 121u);
+        const double engine = blocks[0].stations[0][1];
+        const double independent = head_deflection(soil, H, EI, 720.0, 3.0);
+        EXPECT_NEAR(engine, independent, 0.03 * independent) << engine << " " << independent;
+        EXPECT_NE(r.report.find("         THE SOIL IS A SAND\r\n"), std::string::npos);
+    }
+}
+
+// A sand layer whose friction angle is 0 would give curves that are not numbers (no wedge, no
+// flow, and the power law divides by them): the run ends at its first station with a message
+// naming the layer, the station's depth below the top of the wall and the value, and the wall is
+// not solved.
+TEST(GeneratedCurves, SandWithoutFrictionEndsTheRun) {
+    std::string input = fixture("pile_in_sand.dat");
+    const std::string layer2 = "4 72.0 144.0\r\n0.0637 0 35.0 0 90.0 0\r\n0.0637 0 35.0 0 90.0 0";
+    input.replace(input.find(layer2), layer2.size(),
+                  "4 72.0 144.0\r\n0.0637 0 0.0 0 90.0 0\r\n0.0637 0 0.0 0 90.0 0");
+    RunResult r = run_input("sand_without_friction", input);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string message =
+        "     ERROR STOP -- NO P-Y CURVE FOR LAYER  2 (SAND) AT X =      6.01 FT, EXCAVATION SIDE\n"
+        "                   FRICTION ANGLE (DEGREES) =  0.0000E+00 MUST BE ABOVE      0.00\n";
+    const std::string report = masked(r.report);
+    EXPECT_NE(report.find("         AT THE EXCAVATION SIDE\n" + std::string("\n\n") + message),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("     END OF ANALYSIS"), std::string::npos);
+    EXPECT_EQ(report.find("     RESULTS\n"), std::string::npos);
+    EXPECT_TRUE(plot_blocks(r.plot).empty());
 }
 
 // An earth-pressure option below 0 writes no plot record of pressure rows, but the soil block is

@@ -261,39 +261,26 @@ TEST(RunControl, UnitLabelsAndGenerateFlagsCarryOver) {
     EXPECT_NE(f3, std::string::npos);
 }
 
-// Earth-pressure tables and the p-y curves of soils other than soft clay are not built: a
-// problem that asks for them ends at that step with a message instead of running without them.
-TEST(RunControl, StepsNotBuiltEndTheProblemWithAMessage) {
-    std::string wall = fixture("cantilever_toe_fixed.dat");
-    // A soil block of one sand layer, read for generated p-y curves ahead of the end key.
-    const std::string sand =
-        "0.0 12.0 12.0 0 0 1 0 0 0\r\n0 0 0 0 0 0\r\n0\r\n1 1 0\r\n"
-        "4 0.0 200.0\r\n0.06 0 30 0 0 0\r\n0.06 0 30 0 0 0\r\n";
-    struct Case {
-        const char* control;
-        std::string soil_block;
-        const char* message;
-    } cases[] = {
-        {"1 1 1 1 0 2 3 0 1 0 0 0 0 0 0", "",
-         "     ERROR STOP -- EARTH-PRESSURE OPTION           2 IS NOT AVAILABLE"},
-        {"1 1 1 1 0 0 2 0 1 0 0 0 0 0 0", sand,
-         "     ERROR STOP -- P-Y CURVES OF LAYER  1, SOIL TYPE  4 (SAND), ARE NOT AVAILABLE"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        std::string input = wall;
-        const std::string control = "1 1 1 1 0 0 3 0 1 0 0 0 0 0 0";
-        input.replace(input.find(control), control.size(), c.control);
-        // The end key is the last record.
-        input.insert(input.rfind("0\r\n"), c.soil_block);
-        RunResult r = run_input("not_built", input);
-        ASSERT_EQ(r.status, 0) << r.errors;
-        EXPECT_NE(masked(r.report).find("\n\n\n" + std::string(c.message) + "\n"),
-                  std::string::npos)
-            << masked(r.report);
-        EXPECT_TRUE(ends_with(masked(r.report), kEnd));
-        EXPECT_EQ(r.report.find("     RESULTS\r\n"), std::string::npos);
-    }
+// A generated table whose work arrays cannot be had (a profile of 2E7 in needs a row per inch):
+// the run leaves after the echo of the soil block, without "END OF ANALYSIS" or a plot block,
+// and the host still gets 0.
+TEST(RunControl, WorkArraysThatCannotBeHadLeaveTheRunAtOnce) {
+    std::string input = fixture("cantilever_toe_fixed.dat");
+    const std::string control = "1 1 1 1 0 0 3 0 1 0 0 0 0 0 0";
+    input.replace(input.find(control), control.size(), "1 1 1 1 0 2 3 0 1 0 0 0 0 0 0");
+    input.insert(input.rfind("0\r\n"),
+                 "60 12 12 60 1000 1 0 0 0\r\n0 0 0 0 0 0\r\n0\r\n1 1 0\r\n4 0 2.0E7\r\n"
+                 "0.07 0 30 0 100 0\r\n0.07 0 30 0 100 0\r\n");
+    RunResult r = run_input("no_arrays", input);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<std::string> rep = records(r.report);
+    ASSERT_GE(rep.size(), 2u);
+    EXPECT_EQ(rep[rep.size() - 2],
+              "         1      5.0       0.0      30.0    0.070     T      0.00");
+    EXPECT_EQ(rep.back(), "         21666661.7       0.0      30.0    0.070     T      5.00");
+    EXPECT_EQ(r.report.find("END OF ANALYSIS"), std::string::npos);
+    EXPECT_EQ(r.monitor.find("END OF ANALYSIS"), std::string::npos);
+    EXPECT_TRUE(plot_blocks(r.plot).empty());
 }
 
 TEST(RunControl, MalformedValueIsAFatalInputError) {

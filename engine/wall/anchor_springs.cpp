@@ -5,6 +5,7 @@
 #include "engine/wall/table_placement.h"
 #include "include/anchors.h"
 #include "include/problem.h"
+#include "include/widened_constants.h"
 
 namespace korvan {
 
@@ -23,8 +24,7 @@ bool anchor_station_on_wall(int station, int nincr) {
 }
 
 double anchor_cosine(double angle_deg) {
-    const double pi = static_cast<double>(3.1416f);
-    return std::cos(angle_deg * pi / 180.0);
+    return std::cos(angle_deg * PI_SINGLE / 180.0);
 }
 
 double anchor_spring(int iunits, double area, double modulus, double cosa, double length,

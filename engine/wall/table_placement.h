@@ -2,6 +2,7 @@
 // the anchors placed onto the stations of the wall by linear interpolation over each row's range.
 #pragma once
 
+#include "include/epcom.h"
 #include "include/station_table.h"
 #include "include/stations.h"
 

@@ -1,6 +1,7 @@
 #include "soil_curves/report/curve_report.h"
 
 #include "engine/input/text_records.h"
+#include "include/problem.h"
 #include "include/py_curves.h"
 
 namespace korvan {
@@ -29,6 +30,20 @@ void write_small_deflection_warning(int ch, double modulus) {
     write_fmt(ch, "(29X,'**** WARNING ****')");
     write_fmt(ch, "(5X,'DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM')");
     write_fmt(ch, "(5X,'USED A SOIL MODULUS OF ',D12.4)", {modulus});
+}
+
+void write_curve_refusal(int ch, int k, const char* soil, const StationPlace& at,
+                         const CurveRefusal& r) {
+    const double depth = WALL.XEXC + at.z_st;
+    const double printed = CONTROL.IUNITS == 1 ? depth / 12.0 : depth;
+    const char* side = at.side == CurveSide::Excavation ? "EXCAVATION" : "BACKFILL";
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_fmt(ch,
+              "('     ERROR STOP -- NO P-Y CURVE FOR LAYER',I3,' (',A,') AT X =',F10.2,A3,',',"
+              "1X,A,' SIDE')",
+              {k, soil, printed, UNIT_LABELS.UDEPTH1.first(3), side});
+    write_fmt(ch, "(19X,A,' =',1P,E12.4,1X,A,0P,F10.2)", {r.quantity, r.value, r.need, r.bound});
 }
 
 void write_curve_count(int ch, int ntot) {

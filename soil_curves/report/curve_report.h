@@ -15,6 +15,11 @@ void write_curve_row(int ch, const char* layout, double y, double p);
 void write_multiplier_line(int ch, double pm, double ym);
 // The warning that a deflection lies below 1.0E-14, naming the modulus the curve used there.
 void write_small_deflection_warning(int ch, double modulus);
+// The end of a generation whose model gives no curve for a station: layer k and its soil, the
+// station's depth below the top of the wall (in feet in English units) and side, then the value
+// that the model refuses and what it needs.
+void write_curve_refusal(int ch, int k, const char* soil, const StationPlace& at,
+                         const CurveRefusal& r);
 
 // The count record: user curves plus generated stations.
 void write_curve_count(int ch, int ntot);

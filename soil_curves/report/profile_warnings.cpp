@@ -37,4 +37,11 @@ void write_strength_average_warning(int ch, double z) {
     write_fmt(ch, "(5X,'INPUT CURVE FOR STRENGTH')");
 }
 
+void write_rock_strength_warning(int ch) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "(7X,'--------------------WARNING----------------------')");
+    write_fmt(ch, "(7X,'THE COHESIVE STRENGTH IS 0 FOR ROCK ACCORING TO THE INPUT')");
+    write_fmt(ch, "(7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
+}
+
 }  // namespace korvan

@@ -11,5 +11,8 @@ void write_phi_warning(int ch, double z);
 void write_soil_layers_warning(int ch, double z);
 // The mean strength asked for beyond the strength curve: "... THE INPUT CURVE FOR STRENGTH".
 void write_strength_average_warning(int ch, double z);
+// Rock without strength: an empty line, a WARNING rule and "THE COHESIVE STRENGTH IS 0 FOR ROCK
+// ..." in two lines.
+void write_rock_strength_warning(int ch);
 
 }  // namespace korvan

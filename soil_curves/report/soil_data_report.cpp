@@ -101,7 +101,7 @@ void write_strength(int ch) {
         // Both points of a layer show the modulus at the top of its input layer.
         const double kpy = PY_LAYERS.PY_LAYER_KPY[(j + 1) / 2];
         write_fmt(ch, "(5X,F15.2,2X,1P,E13.4,2X,0P,F13.3,1P,E15.4,2X,1P,E13.4)",
-                  {shown_depth(pt.X), pt.C, pt.PHI * 180.0 / PI_OF_DEGREES, pt.E50, kpy});
+                  {shown_depth(pt.X), pt.C, pt.PHI * 180.0 / PI_SINGLE, pt.E50, kpy});
     }
 }
 
@@ -149,15 +149,6 @@ void write_width_not_positive(int ch, double wp) {
     write_fmt(
         ch, "('     ERROR STOP -- WIDTH OF WALL FOR SOIL RESISTANCE ',1P,E10.3,' IS NOT ABOVE 0')",
         {wp});
-}
-
-void write_model_not_available(int ch, int k, int type, const char* soil) {
-    write_fmt(ch, "()");
-    write_fmt(ch, "()");
-    write_fmt(ch,
-              "('     ERROR STOP -- P-Y CURVES OF LAYER',I3,', SOIL TYPE',I3,' (',A,'),',"
-              "' ARE NOT AVAILABLE')",
-              {k, type, soil});
 }
 
 }  // namespace korvan

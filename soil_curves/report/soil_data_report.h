@@ -19,7 +19,5 @@ void write_curves_data_heading(int ch);
 void write_profile_beyond_room(int ch, int taken);
 // The end of a generation whose width for soil resistance is not above 0.
 void write_width_not_positive(int ch, double wp);
-// The end of a generation at a p-y layer whose soil model is not available.
-void write_model_not_available(int ch, int k, int type, const char* soil);
 
 }  // namespace korvan

@@ -1,0 +1,13 @@
+// The end of a run whose apparent-pressure diagram has no finite value.
+#pragma once
+
+#include "include/epcom.h"
+
+namespace korvan {
+
+// Two empty lines, "ERROR STOP -- THE APPARENT-PRESSURE DIAGRAM (...) HAS NO FINITE VALUE" with
+// the diagram of earth-pressure option iopt_ep (3, 5 or 6), then the free height, the number of
+// support levels and the depths of the top and the lowest support (in feet in English units).
+void write_diagram_without_value(int ch, int iopt_ep, double h, const SupportLevels& sup);
+
+}  // namespace korvan

@@ -1,0 +1,18 @@
+// The model of rock (layer type 6): a stiff straight line of slope 2000 su up to a small
+// deflection, a softer line of slope 100 su up to the deflection yB at which it reaches b su,
+// and beyond yB a small residual resistance from the overburden, 0.5 gamma b z. su is half the
+// strength of the strength curve. No earth-pressure offset, no equivalent depth; the model
+// applies the p-multiplier to the two straight parts only.
+#pragma once
+
+#include "soil_curves/soil_model.h"
+
+namespace korvan {
+
+// The curve of one station and side (see soil_model.h): 17 points from y = 0 in equal steps of
+// yB / 15. On the excavation side it takes the strength and mean unit weight at the station and
+// stores them in STATION_SOIL; at the layer's first station it sets the layer's resistance sum to
+// 0, which stays 0. A strength that is not above 0 gives no curve: the curve is refused.
+StationCurve ROCKPY(const StationPlace& at, LayerWork& work);
+
+}  // namespace korvan

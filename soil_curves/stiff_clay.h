@@ -1,0 +1,22 @@
+// The model of stiff clay without free water (layer type 3): the curve rises with the fourth
+// root of the deflection, p = 0.5 pu (y / y50)^(1/4) with y50 = 2.5 e50 b, to the ultimate
+// resistance pu at 16 y50; cyclic loading stretches the deflections by 1 + 0.6 log10 N for N
+// load cycles. pu is the smaller of the wedge resistance, from the strength averaged over the
+// layer down to the station, and the flow-around resistance 9 c b.
+#pragma once
+
+#include "soil_curves/soil_model.h"
+
+namespace korvan {
+
+// The curve of one station and side (see soil_model.h). At the layer's first station it resets
+// the layer's resistance sum, and in a layer below the first it asks EQDEPTH for the layer's
+// equivalent depth; on the excavation side it takes the soil values (mean unit weight,
+// strength, the layer's average strength down to the station, E50 with its default by
+// strength), stores them in STATION_SOIL and adds the trapezoid of its resistance and the
+// previous station's to the layer's sum. Static loading sets the shared number of load cycles
+// to 1. A number of cycles that would put the last deflection short of 16 y50 (or leave it
+// undefined) gives no curve: the curve is refused.
+StationCurve STCLAY(const StationPlace& at, LayerWork& work);
+
+}  // namespace korvan
