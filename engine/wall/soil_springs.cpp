@@ -19,17 +19,9 @@ namespace {
 }
 
 // The segment of a curve whose deflections never decrease from point 2 on at y, stepping from
-// segment k: the first point from 2 upward with y <= Y(k), or the last. The segment of a slot
-// is mostly the one of the slot before, or of the last iteration: two comparisons.
-[[gnu::always_inline]] inline int step_segment(const double* Y, int npt, double y, int k) {
-    while (k > 2 && y <= Y[k - 1]) --k;
-    while (k < npt && !(y <= Y[k])) ++k;
-    return k;
-}
-
-// The segment of a curve whose deflections never decrease from point 2 on at y, stepping from
 // segment g among the segments low..high (the first's lower and the last's upper bound stand open:
-// the first and the last segment extend beyond the curve).
+// the first and the last segment extend beyond the curve): the first point from 2 upward with
+// y <= Y(k), or the last. The segment of a visit is mostly the one of the last iteration.
 const CurveSegment* step(const CurveSegment* g, const CurveSegment* low, const CurveSegment* high,
                          double y) {
     while (g > low && y <= g->ylo) --g;
@@ -50,8 +42,9 @@ SpringLine curve_spring(const PyCurveTable& curves, const CurveLines& lines, int
         case CurveSearch::Step:
             break;
     }
+    const CurveSegment* const base = lines.segments[c];
+    k = static_cast<int>(step(base + k, base + 2, base + npt, y) - base);
     const double* Y = curves.Y[c];
-    k = step_segment(Y, npt, y, k);
     if (Y[k] == Y[k - 1]) return SpringLine{};
     SpringLine line;
     line.s = lines.segments[c][k].s;

@@ -202,12 +202,6 @@ TEST(SoilSprings, PairOfSlotsGivesTheLinearisationOfEachCurve) {
     }
 }
 
-}  // namespace
-}  // namespace korvan
-
-namespace korvan {
-namespace {
-
 // An iteration forms anew only the slots whose segments change and keeps the others: over a run
 // of iterations whose deflections creep, jump and stand still, its loads, stiffnesses and soil
 // reaction must be those that springs formed from nothing give, bit for bit. The curves mix
