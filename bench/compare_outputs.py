@@ -8,7 +8,7 @@ status and the standard output and error streams are kept. The date and time lin
 is masked; everything else must agree byte for byte.
 
     compare_outputs.py save    CASES SAVED --host build/korvan
-    compare_outputs.py compare CASES SAVED --host build/korvan [--written-over]
+    compare_outputs.py compare CASES SAVED --host build/korvan
 
 Used when the text layer or the solution is made faster: the outputs must not change.
 """
@@ -29,7 +29,7 @@ def masked(data):
                       for l in lines)
 
 
-def run_case(case, host, run_root, written_over=()):
+def run_case(case, host, run_root):
     inputs = sorted(case.glob("*.dat"))
     if len(inputs) != 1:
         raise SystemExit(f"{case}: expected one input data file, found {len(inputs)}")
@@ -38,9 +38,6 @@ def run_case(case, host, run_root, written_over=()):
     run_dir.mkdir(parents=True)
     dat = run_dir / inputs[0].name
     shutil.copyfile(inputs[0], dat)
-    # Files the run is to write over, longer than anything it writes.
-    for name in written_over:
-        (run_dir / name).write_bytes(b"x" * (1 << 21))
     proc = subprocess.run([str(host), str(dat)], capture_output=True, cwd=run_dir)
     stem = dat.stem
     files = {"status": str(proc.returncode).encode() + b"\n",
@@ -63,19 +60,13 @@ def main():
     ap.add_argument("--host", type=pathlib.Path, required=True)
     ap.add_argument("--run-root", type=pathlib.Path,
                     default=pathlib.Path("/tmp/korvan-compare-outputs"))
-    ap.add_argument("--written-over", action="store_true",
-                    help="compare: let every output file the case writes exist before the run, "
-                         "longer than what the run writes")
     args = ap.parse_args()
     host = args.host.resolve()
     cases = sorted(p for p in args.cases.iterdir() if p.is_dir())
     differing = 0
     for case in cases:
+        files = run_case(case, host, args.run_root)
         saved = args.saved / case.name
-        over = ()
-        if args.written_over and saved.is_dir():
-            over = [p.name for p in saved.iterdir() if pathlib.Path(p.name).suffix in KEPT]
-        files = run_case(case, host, args.run_root, over)
         if args.mode == "save":
             shutil.rmtree(saved, ignore_errors=True)
             saved.mkdir(parents=True)

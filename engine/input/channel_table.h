@@ -128,11 +128,8 @@ struct Channel {
     bool in_end = false;     // the file has no more bytes
     bool in_failed = false;  // ... because a read of it failed
     // Output: the records written and not yet handed to the file, and the record left open by
-    // the stay-on-the-line mark; the bytes handed to the file, and whether it is an existing file
-    // written over, to be cut to them when the channel is closed.
+    // the stay-on-the-line mark.
     RecordBuffer out;
-    std::size_t written = 0;
-    bool cut_at_close = false;
 };
 
 constexpr int CHANNEL_ROOM = 100;  // channels 0 to 99

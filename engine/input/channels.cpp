@@ -1,13 +1,9 @@
 // Opening and closing of the run's channels, and the record transfer of each channel's file.
-#include <sys/types.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "engine/input/channel_table.h"
@@ -52,20 +48,11 @@ Channel& channel_to_open(int ch, std::string_view name) {
     return c;
 }
 
-// An output file written over from its start cut to the bytes written; false when that fails.
-bool cut_to_written(Channel& c) {
-    if (!c.cut_at_close) return true;
-    c.cut_at_close = false;
-    return ::ftruncate(::fileno(c.file), static_cast<off_t>(c.written)) == 0;
-}
-
 void hand_over_at_exit() {
     ending_process() = true;
     for (int ch = 0; ch < CHANNEL_ROOM; ++ch) {
         Channel& c = table()[static_cast<std::size_t>(ch)];
-        if (c.mode != ChannelMode::Output) continue;
-        hand_over_all(ch, c);
-        cut_to_written(c);
+        if (c.mode == ChannelMode::Output) hand_over_all(ch, c);
     }
 }
 
@@ -121,15 +108,7 @@ void open_input(int ch, std::string_view name) {
 
 void open_output(int ch, std::string_view name) {
     Channel& c = channel_to_open(ch, name);
-    // An existing file is written over from its start and cut to the bytes written when the
-    // channel is closed (or the process ends): the file system keeps its blocks instead of
-    // freeing them when the file is emptied and taking them again as it is written. Anything
-    // but a regular file (a device, a pipe) is opened as a new file.
-    std::error_code ec;
-    const bool regular = std::filesystem::is_regular_file(c.name, ec);
-    std::FILE* f = regular ? std::fopen(c.name.c_str(), "r+b") : nullptr;
-    c.cut_at_close = f != nullptr;
-    if (f == nullptr) f = std::fopen(c.name.c_str(), "wb");
+    std::FILE* f = std::fopen(c.name.c_str(), "wb");
     if (f == nullptr) fatal_io(ERR_OPEN, ch, std::strerror(errno));
     // The channel hands the file its records by blocks of its own.
     std::setvbuf(f, nullptr, _IONBF, 0);
@@ -156,10 +135,9 @@ void close_channel(int ch) {
     }
     std::FILE* f = c->file;
     const bool was_output = c->mode == ChannelMode::Output;
-    const bool cut_failed = was_output && !cut_to_written(*c);
     const std::string name = c->name;
     *c = Channel{};
-    if ((std::fclose(f) != 0 || cut_failed) && was_output && !ending_process()) {
+    if (std::fclose(f) != 0 && was_output && !ending_process()) {
         c->name = name;  // for the message
         fatal_io(ERR_WRITE, ch, "the file could not be completed when it was closed");
     }
@@ -261,7 +239,6 @@ void need_record(int ch, Channel& c) {
 
 void hand_over_all(int ch, Channel& c) {
     const std::string_view bytes = c.out.ended();
-    c.written += bytes.size();
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), c.file) != bytes.size()) {
         if (ch == CH_STDERR) {
             // A host without a standard error stream loses the text, not the run.
