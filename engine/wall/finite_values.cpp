@@ -6,8 +6,9 @@ namespace korvan {
 
 NonFiniteValue first_non_finite_station_value(int n, double h, const StationData& d) {
     const double h3 = h * h * h;
-    if (!std::isfinite(h3))
+    if (!std::isfinite(h3)) {
         return {NonFiniteKind::Increment, "INCREMENT LENGTH CUBED", 0, 0, 0, h3};
+    }
     struct Column {
         const char* what;
         const double* values;
@@ -20,8 +21,9 @@ NonFiniteValue first_non_finite_station_value(int n, double h, const StationData
     const int last = n + 7 < MAX_SLOTS ? n + 7 : MAX_SLOTS;
     for (int j = 1; j <= last; ++j) {
         for (const Column& c : columns) {
-            if (!std::isfinite(c.values[j]))
+            if (!std::isfinite(c.values[j])) {
                 return {NonFiniteKind::StationValue, c.what, j - slot_of(0), 0, 0, c.values[j]};
+            }
         }
     }
     return {};
@@ -33,10 +35,12 @@ NonFiniteValue first_non_finite_curve_point(int ncurves, const PyCurveTable& t) 
         const int points = t.NPT[c] < MAX_PY_POINTS ? t.NPT[c] : MAX_PY_POINTS;
         for (int k = 1; k <= points; ++k) {
             const int station = t.FROM[c] - slot_of(0);
-            if (!std::isfinite(t.Y[c][k]))
+            if (!std::isfinite(t.Y[c][k])) {
                 return {NonFiniteKind::CurvePoint, "DEFLECTION Y", station, c, k, t.Y[c][k]};
-            if (!std::isfinite(t.P[c][k]))
+            }
+            if (!std::isfinite(t.P[c][k])) {
                 return {NonFiniteKind::CurvePoint, "RESISTANCE P", station, c, k, t.P[c][k]};
+            }
         }
     }
     return {};
