@@ -252,6 +252,17 @@ std::vector<Case> engine_cases() {
                   0, generating,
                   non_finite_stop("FLEXURAL RIGIDITY EI AT STATION           0 IS NOT A FINITE "
                                   "NUMBER:    Infinity")),
+        // Sand of phi = 175 degrees under a backfill sloping at 10: Rankine's sloping form would
+        // take the root of cos^2 10 - cos^2 175 = -0.0226; the table ends after the coefficients.
+        one_input(
+            "friction_angle_beyond_the_sloping_form", "phi.dat",
+            with(with(braced, "100.0 100.0 1.0 0 0 0", "100.0 100.0 1.0 0 10.0 0"),
+                 "18.0 0 30 0 0 0", "18.0 0 175 0 0 0"),
+            0, "",
+            "\n\n     ERROR STOP -- THE ACTIVE EARTH PRESSURE COEFFICIENT OF SUB-LAYER  1 HAS "
+            "NO REAL VALUE\n     FRICTION ANGLE (DEGREES)     =  1.750E+02\n     BACKFILL "
+            "SLOPE (DEGREES)     =  1.000E+01" +
+                kEnd),
         // A user curve (station 0) whose second point has no resistance.
         one_input("py_curve_point_without_a_value", "point.dat",
                   with(fixture("wall_on_springs.dat"), "10.0 -10000.0", "10.0 NAN"), 0, "",
