@@ -16,7 +16,9 @@ CoefficientRows set_coefficients(Epcom& ep, double betab, int iopt_ep) {
         if (betab != 0.0 && phi > std::abs(betab)) {
             // Rankine, sloping backfill.
             const double cp = std::cos(phi / DEGREES_PER_RADIAN);
-            const double r = std::sqrt(cb * cb - cp * cp);
+            const double root_of = cb * cb - cp * cp;
+            if (!(root_of >= 0.0) && rows.NO_REAL_KA == 0) rows.NO_REAL_KA = i;
+            const double r = std::sqrt(root_of);
             ep.KA[i] = cb * (cb - r) / (cb + r);
             ep.SQKA[i] = std::sqrt(ep.KA[i]);
         } else {

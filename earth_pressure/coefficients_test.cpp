@@ -73,6 +73,22 @@ TEST(Coefficients, RankineOfASlopingBackfill) {
     }
 }
 
+// Under a backfill sloping at 10 degrees, phi = 175 has cos^2 phi = 0.9924 above cos^2 b =
+// 0.9698: the sloping form would take the root of -0.0226, and the sub-layer is named; phi = 120
+// (cos^2 phi = 0.25) still has a real value.
+TEST(Coefficients, SlopingFormWithoutARealValue) {
+    Epcom ep = one_sublayer(120.0);
+    ep.NL = 3;
+    ep.PHI[2] = 175.0;
+    ep.PHI[3] = 175.0;
+    const CoefficientRows rows = set_coefficients(ep, 10.0, 2);
+    EXPECT_TRUE(std::isfinite(ep.KA[1]));
+    EXPECT_TRUE(std::isnan(ep.KA[2]));
+    EXPECT_EQ(rows.NO_REAL_KA, 2);
+    Epcom real = one_sublayer(120.0);
+    EXPECT_EQ(set_coefficients(real, 10.0, 2).NO_REAL_KA, 0);
+}
+
 // A slope as steep as phi (either sign) falls back to the level coefficient; sand above the
 // excavation is warned about, sand below it and clay are not.
 TEST(Coefficients, SlopeAsSteepAsTheFrictionAngle) {

@@ -31,7 +31,7 @@ int EPGEN() {
     EPALLOC(work_array_length(ep, units), stat);
     if (stat != 0) return stat;
     clear_layer_forces(ep);
-    overburden_and_coefficients();
+    if (!overburden_and_coefficients()) return EPGEN_NO_TABLE;
     FORCES();
     return PDIAG();
 }
@@ -51,7 +51,7 @@ void OUTPT() {
     if (ep.SPLIT_OVERFLOW) stop_run(2);
 }
 
-void overburden_and_coefficients() {
+bool overburden_and_coefficients() {
     Epcom& ep = EPCOM;
     set_wet_flags_and_stresses(ep);
     write_stress_heading(CH_REPORT);
@@ -66,6 +66,12 @@ void overburden_and_coefficients() {
         write_coefficient_row(CH_REPORT, i, rows.KA_COMPUTED[i]);
     }
     write_coefficient_notes(CH_REPORT);
+    if (rows.NO_REAL_KA != 0) {
+        const int i = rows.NO_REAL_KA;
+        write_coefficient_without_value(CH_REPORT, i, ep.PHI[i], SOIL_LAYERS.BETAB);
+        return false;
+    }
+    return true;
 }
 
 void FORCES() {

@@ -9,26 +9,28 @@ namespace korvan {
 // do not fit), allocates the work arrays, computes stresses, coefficients and forces with their
 // report sections, and builds the pressure table with its exchange file. Returns 0, the
 // non-zero status of a failed allocation (nothing follows it and no table is written), or
-// EPGEN_NO_DIAGRAM.
+// EPGEN_NO_TABLE.
 int EPGEN();
 
-// The status of a table whose apparent-pressure diagram has no finite value: its message is in
-// the report, no table is written, and the run ends through END OF ANALYSIS. The statuses of a
-// failed allocation are positive.
-constexpr int EPGEN_NO_DIAGRAM = -1;
+// The status of a table that cannot be formed: a sub-layer without a real active coefficient, or
+// an apparent-pressure diagram without a finite value. Its message is in the report, no table is
+// written, and the run ends through END OF ANALYSIS. The statuses of a failed allocation are
+// positive.
+constexpr int EPGEN_NO_TABLE = -1;
 
 // The steps of EPGEN after the split, in their order.
 // The echo of the input and its two stops; replaces the single surcharge by each tabulated one.
 void OUTPT();
-// Wet flags, effective overburden stresses and coefficients, with their tables.
-void overburden_and_coefficients();
+// Wet flags, effective overburden stresses and coefficients, with their tables. False, with its
+// message after the tables, when a sub-layer has no real active coefficient.
+bool overburden_and_coefficients();
 // The active and water forces above the excavation level with their tables, and the net-force
 // warning.
 void FORCES();
 // The pressure table from the sub-layers, stresses and coefficients of EPCOM in the work arrays,
 // the rows above the excavation level rewritten with the apparent-pressure diagram of options 3,
 // 5 and 6, and every row written to PRESSURE_TABLE_FILE after the count of the rows the driver
-// takes (down to the wall tip). Returns 0, or EPGEN_NO_DIAGRAM with its message in the report
+// takes (down to the wall tip). Returns 0, or EPGEN_NO_TABLE with its message in the report
 // and no file written when the diagram has no finite value.
 int PDIAG();
 

@@ -21,7 +21,7 @@ int PDIAG() {
     const PressureRows rows = pass_rows(ep, SURCH_TABLE, units, w);
     if (!apply_apparent_diagram(ep, rows, w)) {
         write_diagram_without_value(CH_REPORT, ep.IOPT_EP, ep.H, ep.SUPPORT_LEVELS);
-        return EPGEN_NO_DIAGRAM;
+        return EPGEN_NO_TABLE;
     }
     open_output(CH_RUNFILE, RUN_FILES.PRESSURE_TABLE_FILE.trimmed());
     write_pressure_table_count(CH_RUNFILE, pressure_row_count(ep, units));

@@ -83,7 +83,12 @@ void set_active_forces(Epcom& ep) {
         const double c2 = 2.0 * ep.C[i] * ep.SQKA[i];
         const double pt = ep.KA[i] * ep.SIGV[i] - c2;
         const double pb = ep.KA[i] * ep.SIGV[i + 1] - c2;
-        const double zc = t * pb / (pb - pt);
+        // The uncracked height at the bottom of the sub-layer. A net pressure that is the same at
+        // top and bottom (no active coefficient, as with the uniform clay of option 5 without an
+        // optional coefficient, or no gain of stress through the sub-layer) leaves the formula
+        // without a value: the sub-layer is then cracked through (no uncracked height) when that
+        // pressure is not positive, and uncracked throughout otherwise.
+        const double zc = pb != pt ? t * pb / (pb - pt) : (pb > 0.0 ? t : 0.0);
         ep.PA1[i] = 0.0;
         ep.PA2[i] = 0.0;
         ep.PA3[i] = 0.0;

@@ -9,8 +9,9 @@ namespace korvan {
 // PA1..PA4 with Z1..Z3 of sub-layers 1..LEXC-1: the overburden rectangle with the pressure of the
 // single surcharge, the triangle of the sub-layer's own weight (effective below the water table
 // where it drains), the cohesion, and, where cohesion opens a tension crack, the triangle below
-// the crack in their place. Sub-layers at and below the excavation level keep what
-// clear_layer_forces left.
+// the crack in their place (a sub-layer whose net pressure is the same at its top and bottom is
+// cracked through, or not at all when that pressure is positive). Sub-layers at and below the
+// excavation level keep what clear_layer_forces left.
 void set_active_forces(Epcom& ep);
 
 // A force with the pressure of the single surcharge over a sub-layer from z0 down by thickness t

@@ -100,6 +100,29 @@ TEST(LayerForces, ClayWithoutActivePressure) {
     EXPECT_LT(net_active_force(ep), static_cast<double>(1.0e-5f));
 }
 
+// A net pressure that is the same at the top and the bottom of a cracked sub-layer leaves the
+// uncracked height zc = T pb / (pb - pt) as 0/0 or x/0. Weightless clay (c = 20, phi 0, so Ka and
+// its root are 1 less 1.1E-6) has pt = pb = -40 at both ends: cracked through, zc = 0, the depth
+// of the (zero) force at the bottom, 5. With a stress of 100 at both ends, pt = pb = 100 - 40 = 60
+// > 0, and a factor of -1 the forces PA1 + PA3 = -5 * 60 are negative: uncracked throughout,
+// zc = 5, PA4 = 0.5 * (-1) * 5 * 60 = -150 at 5 - 5/3.
+TEST(LayerForces, SameNetPressureAtTopAndBottomOfACrackedSubLayer) {
+    const Epcom weightless =
+        profile({{5.0, SOFT_CLAY, 0.0, 20.0, 0.0}, {5.0, SOFT_CLAY, 0.0, 20.0, 0.0}}, 5.0, 100.0);
+    Epcom through = weightless;
+    set_active_forces(through);
+    EXPECT_EQ(through.PA4[1], 0.0);
+    EXPECT_EQ(through.Z3[1], 5.0);
+
+    Epcom uncracked = weightless;
+    uncracked.SIGV[1] = 100.0;
+    uncracked.SIGV[2] = 100.0;
+    uncracked.FMOD[1] = -1.0;
+    set_active_forces(uncracked);
+    EXPECT_NEAR(uncracked.PA4[1], -150.0, 1.0e-3);
+    EXPECT_DOUBLE_EQ(uncracked.Z3[1], 5.0 - 5.0 / 3.0);
+}
+
 // Sand (unit weight 20, phi 30) 6 m above the excavation with the water table at 2: the
 // sub-layer from 2 has no water rectangle (its top is at the water table) and the triangle
 // 0.5 * 9.81 * 4^2 = 78.48 (9.81 widened from single precision: 78.4800034), stored negative;

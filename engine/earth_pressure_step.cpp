@@ -123,8 +123,8 @@ StepEnd specified_table() {
 StepEnd generated_table(int (*generator)()) {
     if (StepEnd e = take_soil_block(); e != StepEnd::Go) return e;
     const int stat = generator();
-    // An apparent-pressure diagram without a finite value (its message written): no table.
-    if (stat == EPGEN_NO_DIAGRAM) return StepEnd::EndAnalysis;
+    // A table that cannot be formed (its message written): no table.
+    if (stat == EPGEN_NO_TABLE) return StepEnd::EndAnalysis;
     // Work arrays that could not be had: the run leaves at once, and no table is read back.
     if (stat != 0) return StepEnd::Return;
     WorkArrays& w = WORK_ARRAYS;

@@ -31,7 +31,7 @@ StepEnd read_pmult_table();
 // The earth-pressure option's data and the station loads from pressure.
 StepEnd read_earth_pressure();
 // The earth-pressure step with the given pressure-table generator, which returns 0 once it has
-// written PRESSURE_TABLE_FILE, EPGEN_NO_DIAGRAM when it has ended the table with its message, or
+// written PRESSURE_TABLE_FILE, EPGEN_NO_TABLE when it has ended the table with its message, or
 // the status of a failed allocation; read_earth_pressure() is this step with EPGEN.
 StepEnd read_earth_pressure_with(int (*generator)());
 // The check that the station table holds nothing beyond the bottom of the wall.

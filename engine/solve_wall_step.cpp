@@ -45,6 +45,10 @@ StepEnd solve_wall() {
         write_stations_not_in_order(CH_REPORT);
         return StepEnd::EndAnalysis;
     }
+    if (r.non_finite.kind != NonFiniteKind::None) {
+        write_non_finite_value(CH_REPORT, r.non_finite);
+        return StepEnd::EndAnalysis;
+    }
     SOLUTION_OUTCOME.NITER = r.NITER;
     SOLUTION_OUTCOME.NEXCEED = r.last.NEXCEED;
     SOLUTION_OUTCOME.NCHANGE = r.last.NCHANGE;

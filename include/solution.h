@@ -45,6 +45,19 @@ inline SolutionOutcome SOLUTION_OUTCOME;
 // allowable one at some stations, or no closure within the iteration limit.
 enum class SolutionWarning { None, DeflectionExceeded, NotClosed };
 
+// A value that the solution takes and that is not a finite number, as the solution found it
+// before its first solve or after a stiffness pass: the increment length (cubed, as the
+// elimination takes it), a station value of STATION_DATA, or a point of a p-y curve.
+enum class NonFiniteKind { None, Increment, StationValue, CurvePoint };
+struct NonFiniteValue {
+    NonFiniteKind kind = NonFiniteKind::None;
+    const char* what = "";  // the quantity, as the report names it
+    int station = 0;        // the station of a station value or of a curve
+    int curve = 0;          // the curve of a curve point
+    int point = 0;          // the point of a curve point
+    double value = 0.0;
+};
+
 // One row of the monitoring of the iteration: the iteration, the number of stations whose
 // deflection changed by more than the tolerance, the largest change, and the deflections of
 // stations 0 to 3.

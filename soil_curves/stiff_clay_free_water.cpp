@@ -141,6 +141,13 @@ StationCurve STCLFW(const StationPlace& at, LayerWork& work) {
 
     out.offset = clay_pressure_offset(c, b, at.z_pa);
     const double a_s = ASTAFW(at.D);
+    // Above z0 / b of about -0.94 (a station above its side's ground surface, as on the
+    // backfill side of soil that starts below the excavation level) the first segment of the
+    // table takes A_s to 0 or below, and the curve would divide by it or take its root.
+    if (!(a_s > 0.0)) {
+        out.refusal = {"DEPTH FACTOR AS", a_s, "MUST BE ABOVE", 0.0};
+        return out;
+    }
     const double a_c = ACYCFW(at.D);
     const double kz = v.kpy * z0;
 

@@ -54,6 +54,21 @@ TEST_F(StiffClayFreeWater, CoefficientsByDepthOverWidth) {
     }
 }
 
+// Above the surface the first segment of the A_s table goes on down: at z0 = -6 (z0 / b = -0.5)
+// A_s = 0.223 - 0.237 x 0.5 = 0.1045 still gives a curve; at z0 = -12 (z0 / b = -1) A_s =
+// 0.223 - 0.237 = -0.014, whose root the curve would take: the station is refused, naming A_s.
+TEST_F(StiffClayFreeWater, DepthFactorNotAboveZeroGivesNoCurve) {
+    const StationCurve above = curve(-6.0, CurveSide::Excavation);
+    EXPECT_EQ(above.refusal.quantity, nullptr);
+    for (int j = 1; j <= CURVE_POINTS; ++j) EXPECT_TRUE(std::isfinite(above.p[j])) << j;
+    const CurveRefusal r = curve(-12.0, CurveSide::Excavation).refusal;
+    ASSERT_NE(r.quantity, nullptr);
+    EXPECT_STREQ(r.quantity, "DEPTH FACTOR AS");
+    EXPECT_NEAR(r.value, -0.014, 1e-7);
+    EXPECT_STREQ(r.need, "MUST BE ABOVE");
+    EXPECT_EQ(r.bound, 0.0);
+}
+
 // Static curve, u = A_s y50 = 0.0342: p = 0.5 pc (y / y50)^(1/2) up to u (415.1654 at u), then
 // less 0.055 pc (y / u - 1)^1.25 up to 6u (564.6826 there; the straight branch that follows
 // starts at pc (0.5 sqrt(6 A_s) - 0.411) = 564.9256), falling by 0.0625 pc / y50 to 18u, where it

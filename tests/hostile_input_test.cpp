@@ -173,6 +173,22 @@ std::vector<Case> engine_cases() {
     const std::string endless_input =
         "1.0\r\n\r\n\r\n0\r\n/dev/zero\r\nz.out\r\nz.plt\r\nz.mon\r\nz.pyf\r\nz.epf\r\n";
     const std::string digits(1000000, '7');
+    // A braced SI wall (120 increments of 0.1 m) with struts at 1.5 m and 4.5 m (stations 15 and
+    // 45) of 0.01 m^2, 2.0E8 kPa, 10 m unbonded length at 3 m spacing on 1 m of wall, loaded by
+    // the triangular pressure of its sand over soft clay.
+    const std::string braced = fixture("braced_wall_sand_over_clay.dat");
+    const std::string lower_strut = "4.5 0.01 2.0E8 10.0 0.0 3.0\r\n";
+    // The same wall under a specified table (option 1) whose middle row has no pressure: station
+    // 1 at 0.1 m interpolates between (0, 0) and (6, NaN).
+    const std::string specified_nan =
+        with(with(braced, "2 0 1 1 0 2 2 0 1", "2 0 1 1 0 1 2 0 1"), lower_strut,
+             lower_strut + "3\r\n0.0 0.0\r\n6.0 NAN\r\n12.0 36.0\r\n");
+    // The p-y generator's progress on the standard error stream: its start and the number of
+    // curves it wrote (5 stations of the one p-y layer below the excavation).
+    const std::string generating = " READ SOIL DATA....\r\n            5\r\n";
+    auto non_finite_stop = [](const std::string& what) {
+        return "\n\n     ERROR STOP -- " + what + kEnd;
+    };
     return {
         // A closure tolerance that can never be met ends the run after the wall echo.
         one_input("tolerance_nan", "nan.dat", wall_with("100", "NAN"), 0, "", tolerance_stop),
@@ -213,6 +229,45 @@ std::vector<Case> engine_cases() {
                   wall_with("2147483647", "1.0E-9"), 0, "",
                   limit_line +
                       "     ERROR STOP -- NUMBER OF INCREMENTS MUST LIE BETWEEN 0 AND 409" + kEnd),
+        // Values that the solution cannot take end the run before its first solve. A strut of no
+        // unbonded length has the spring A E cos(0) / ((s / w) L) = 0.01 * 2.0E8 / (3 * 0) = +inf.
+        one_input("strut_of_no_length", "strut.dat",
+                  with(braced, lower_strut, "4.5 0.01 2.0E8 0.0 0.0 3.0\r\n"), 0, generating,
+                  non_finite_stop("SPRING STIFFNESS S AT STATION          45 IS NOT A FINITE "
+                                  "NUMBER:    Infinity")),
+        one_input("specified_pressure_without_a_value", "pressure.dat", specified_nan, 0,
+                  generating,
+                  non_finite_stop("TRANSVERSE LOAD Q AT STATION           1 IS NOT A FINITE "
+                                  "NUMBER:         NaN")),
+        // An increment of 1.0E300 whose cube overflows.
+        one_input("increment_whose_cube_overflows", "cube.dat",
+                  with(braced, "120 0.1 0.5", "120 1.0E300 0.5"), 0, generating,
+                  non_finite_stop("INCREMENT LENGTH CUBED IS NOT A FINITE NUMBER:    Infinity")),
+        // A wall that asks for its stiffness scaled by the pressure width over the equivalent
+        // diameter of its section, a section of no width: EI * 1 / 0 = +inf from the stiffness
+        // pass after the first iteration.
+        one_input("stiffness_scaled_by_a_section_of_no_width", "width.dat",
+                  with(with(braced, "12.0 100 0 0 0", "12.0 100 0 0 1"), "1000.0 0 0 0 0 0 0 0",
+                       "0.0 0 0 0 0 0 0 0"),
+                  0, generating,
+                  non_finite_stop("FLEXURAL RIGIDITY EI AT STATION           0 IS NOT A FINITE "
+                                  "NUMBER:    Infinity")),
+        // Sand of phi = 175 degrees under a backfill sloping at 10: Rankine's sloping form would
+        // take the root of cos^2 10 - cos^2 175 = -0.0226; the table ends after the coefficients.
+        one_input(
+            "friction_angle_beyond_the_sloping_form", "phi.dat",
+            with(with(braced, "100.0 100.0 1.0 0 0 0", "100.0 100.0 1.0 0 10.0 0"),
+                 "18.0 0 30 0 0 0", "18.0 0 175 0 0 0"),
+            0, "",
+            "\n\n     ERROR STOP -- THE ACTIVE EARTH PRESSURE COEFFICIENT OF SUB-LAYER  1 HAS "
+            "NO REAL VALUE\n     FRICTION ANGLE (DEGREES)     =  1.750E+02\n     BACKFILL "
+            "SLOPE (DEGREES)     =  1.000E+01" +
+                kEnd),
+        // A user curve (station 0) whose second point has no resistance.
+        one_input("py_curve_point_without_a_value", "point.dat",
+                  with(fixture("wall_on_springs.dat"), "10.0 -10000.0", "10.0 NAN"), 0, "",
+                  non_finite_stop("P-Y CURVE   1 AT STATION           0: RESISTANCE P OF POINT  2 "
+                                  "IS NOT A FINITE NUMBER:         NaN")),
     };
 }
 

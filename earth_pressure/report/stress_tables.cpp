@@ -51,6 +51,17 @@ void write_coefficient_notes(int ch) {
     write_fmt(ch, "(6X,'     IF IT IS DIFFERENT THAN ZERO')");
 }
 
+void write_coefficient_without_value(int ch, int i, double phi, double betab) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_fmt(ch,
+              "('     ERROR STOP -- THE ACTIVE EARTH PRESSURE COEFFICIENT OF SUB-LAYER ',I2,"
+              "' HAS NO REAL VALUE')",
+              {i});
+    write_fmt(ch, "('     FRICTION ANGLE (DEGREES)     = ',1P,E10.3)", {phi});
+    write_fmt(ch, "('     BACKFILL SLOPE (DEGREES)     = ',1P,E10.3)", {betab});
+}
+
 void write_slope_warning(int ch) {
     write_fmt(ch, "()");
     write_fmt(ch, "()");

@@ -13,5 +13,8 @@ void write_coefficient_heading(int ch);
 void write_coefficient_row(int ch, int i, double ka);
 void write_coefficient_notes(int ch);
 void write_slope_warning(int ch);
+// The end of a table whose sub-layer i has no real active coefficient under the backfill slope:
+// two empty lines, the error stop, the friction angle and the slope (degrees).
+void write_coefficient_without_value(int ch, int i, double phi, double betab);
 
 }  // namespace korvan

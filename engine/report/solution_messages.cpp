@@ -40,6 +40,31 @@ void write_conditions_overlap(int ch, int station) {
     write_fmt(ch, "('     ERROR STOP -- SPECIFIED CONDITIONS OVERLAP AT STATION ',I11)", {station});
 }
 
+void write_non_finite_value(int ch, const NonFiniteValue& v) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    switch (v.kind) {
+        case NonFiniteKind::None:
+            return;
+        case NonFiniteKind::Increment:
+            write_fmt(ch, "('     ERROR STOP -- ',A,' IS NOT A FINITE NUMBER:',1P,E12.4)",
+                      {v.what, v.value});
+            return;
+        case NonFiniteKind::StationValue:
+            write_fmt(ch,
+                      "('     ERROR STOP -- ',A,' AT STATION ',I11,' IS NOT A FINITE NUMBER:',1P,"
+                      "E12.4)",
+                      {v.what, v.station, v.value});
+            return;
+        case NonFiniteKind::CurvePoint:
+            write_fmt(ch,
+                      "('     ERROR STOP -- P-Y CURVE ',I3,' AT STATION ',I11,': ',A,' OF POINT ',"
+                      "I2,' IS NOT A FINITE NUMBER:',1P,E12.4)",
+                      {v.curve, v.station, v.what, v.point, v.value});
+            return;
+    }
+}
+
 void write_solution_warning(int ch, SolutionWarning warning, int nexceed) {
     if (warning == SolutionWarning::DeflectionExceeded) write_deflection_exceeded(ch, nexceed);
     if (warning == SolutionWarning::NotClosed) write_not_closed(ch);

@@ -14,6 +14,9 @@ void write_condition_not_specifiable(int ch, int station);
 // Two specified conditions whose rows overlap at the station.
 void write_conditions_overlap(int ch, int station);
 
+// A value that the solution cannot take, with the station (and the curve and point) where it is.
+void write_non_finite_value(int ch, const NonFiniteValue& v);
+
 // The warning (DeflectionExceeded: at nexceed stations, or NotClosed); nothing for None.
 void write_solution_warning(int ch, SolutionWarning warning, int nexceed);
 

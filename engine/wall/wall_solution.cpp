@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/wall/finite_values.h"
 #include "engine/wall/soil_springs.h"
 #include "engine/wall/stiffness.h"
 #include "include/problem.h"
@@ -100,6 +101,11 @@ SolveResult solve_problem(MonitorSink& monitor) {
 
     // The curvature of nonlinear sections starts from the deflections the last solve left.
     stiffness_pass(StiffnessPass::Initial, ctl, wall, d.W);
+    result.non_finite = first_non_finite_station_value(n, wall.HINCR, STATION_DATA);
+    if (result.non_finite.kind == NonFiniteKind::None) {
+        result.non_finite = first_non_finite_curve_point(RUN_STATE.NCURVES, PY_CURVE_TABLE);
+    }
+    if (result.non_finite.kind != NonFiniteKind::None) return result;
     for (int j = 1; j <= n + 7; ++j) d.W[j] = 0.0;
 
     if (wall.MAXIT == 0) {
@@ -133,6 +139,13 @@ SolveResult solve_problem(MonitorSink& monitor) {
         // first update it stays as it is.
         stiffness_pass(iter == 1 ? StiffnessPass::Update : StiffnessPass::NonlinearUpdate, ctl,
                        wall, d.W);
+        // The update scales the stiffness by the pressure width over the section's diameter,
+        // which can leave a value the next solve cannot take.
+        result.non_finite = first_non_finite_station_value(n, wall.HINCR, STATION_DATA);
+        if (result.non_finite.kind != NonFiniteKind::None) {
+            result.NITER = iter;
+            return result;
+        }
         ++iter;
         if (iter > wall.MAXIT) {
             result.NITER = wall.MAXIT;

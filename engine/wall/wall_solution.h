@@ -20,9 +20,10 @@ bool closure_tolerance_fits(double tol);
 
 // How the iteration ended.
 struct SolveResult {
-    bool order_error = false;  // a pair of p-y curves runs backwards: the run cannot go on
-    int NITER = 0;             // the iteration count handed to the results
-    SweepCount last;           // the counts of the last solve
+    bool order_error = false;   // a pair of p-y curves runs backwards: the run cannot go on
+    NonFiniteValue non_finite;  // a value that the solution cannot take: the run cannot go on
+    int NITER = 0;              // the iteration count handed to the results
+    SweepCount last;            // the counts of the last solve
 };
 
 // The warning that applies to an outcome: nexceed stations above the allowable deflection,
@@ -32,7 +33,9 @@ SolutionWarning solution_warning(int maxit, int nexceed, int nchange);
 
 // The whole solution on the shared areas: the initial stiffness pass, the deflections cleared,
 // then one solve when MAXIT is 0, or the iterations, each of which hands its monitoring row to
-// the monitor (a single solve has none).
+// the monitor (a single solve has none). Before the first solve every station value and curve
+// point, and after every later stiffness pass the station values, are tested for being finite
+// numbers; the first that is not ends the solution there (non_finite).
 SolveResult solve_problem(MonitorSink& monitor);
 
 }  // namespace korvan
