@@ -20,6 +20,13 @@ constexpr double MILLIMETRES_PER_METRE = 1000.0;
 double ZTOPL = 0.0;
 double ZBOTL = 0.0;
 
+// The distances of the surcharge records as last entered, row by row (millimetres in SI units,
+// where the table holds metres): a record that leaves one out keeps what was entered before, not
+// the table's metres divided once more.
+double SX_ENTERED[MAX_SURCHARGES + 1] = {};
+double SB_ENTERED[MAX_SURCHARGES + 1] = {};
+double SZ_ENTERED[MAX_SURCHARGES + 1] = {};
+
 // The soil values that a layer of the given type does not use are set to 0.
 void clear_unused_values(int type, LayerValues& v) {
     switch (type) {
@@ -58,7 +65,11 @@ SoilBlockResult read_surcharges(bool si) {
     if (nsurch > MAX_SURCHARGES) return {SoilBlockRead::TooManySurcharges, nsurch};
     t.NSURCH = nsurch;
     for (int j = 1; j <= nsurch; ++j) {
-        read_list(CH_INPUT, t.ISTYPE[j], t.SQ[j], t.SX[j], t.SB[j], t.SZ[j], t.SFAC[j]);
+        read_list(CH_INPUT, t.ISTYPE[j], t.SQ[j], SX_ENTERED[j], SB_ENTERED[j], SZ_ENTERED[j],
+                  t.SFAC[j]);
+        t.SX[j] = SX_ENTERED[j];
+        t.SB[j] = SB_ENTERED[j];
+        t.SZ[j] = SZ_ENTERED[j];
         if (si) {
             t.SX[j] = t.SX[j] / MILLIMETRES_PER_METRE;
             t.SB[j] = t.SB[j] / MILLIMETRES_PER_METRE;

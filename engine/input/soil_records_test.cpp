@@ -104,6 +104,47 @@ TEST_F(SoilBlockRecords, SiSurchargeDistancesBecomeMetres) {
     EXPECT_EQ(SOIL_LAYERS.NLAYER, 0);
 }
 
+// A later SI block whose surcharge record leaves distances out (two commas, or a slash that ends
+// the record) keeps the millimetres entered before: 2000, 500 and 1500 mm stay 2.0, 0.5 and
+// 1.5 m, not those metres divided by 1000 once more.
+TEST_F(SoilBlockRecords, LeftOutSiSurchargeDistancesKeepTheMillimetresEntered) {
+    CONTROL.IUNITS = 2;
+    const Lines head = {"3.0 1.0 1.0 0 0 1 0 0 0", "10.0 0 0 0 0 0", "1"};
+    ASSERT_EQ(read(join(head, {"2 15.0 2000.0 500.0 1500.0 1.0", "0 1 0"})).what,
+              SoilBlockRead::Read);
+    ASSERT_EQ(read(join(head, {"2,20.0,,,1500.0,1.0", "0 1 0"})).what, SoilBlockRead::Read);
+    EXPECT_EQ(SURCH_TABLE.SQ[1], 20.0);
+    EXPECT_EQ(SURCH_TABLE.SX[1], 2.0);
+    EXPECT_EQ(SURCH_TABLE.SB[1], 0.5);
+    EXPECT_EQ(SURCH_TABLE.SZ[1], 1.5);
+    ASSERT_EQ(read(join(head, {"2 25.0 2000.0 /", "0 1 0"})).what, SoilBlockRead::Read);
+    EXPECT_EQ(SURCH_TABLE.SQ[1], 25.0);
+    EXPECT_EQ(SURCH_TABLE.SX[1], 2.0);
+    EXPECT_EQ(SURCH_TABLE.SB[1], 0.5);
+    EXPECT_EQ(SURCH_TABLE.SZ[1], 1.5);
+    EXPECT_EQ(SURCH_TABLE.SFAC[1], 1.0);
+}
+
+// A later block that leaves out its counts (the surcharge count by a slash, the layer count by a
+// leading comma) keeps those of the block before and reads as many records as before.
+TEST_F(SoilBlockRecords, LeftOutCountsKeepThoseOfTheBlockBefore) {
+    const Lines soil = {"3.0 1.0 1.0 0 0 1 0 0 0", "10.0 0 0 0 0 0"};
+    const Lines rows = {"2 15.0 24.0 0 0 1.0", "1 0.0 100.0", "0.02 3 0 0 0 0", "0.02 4 0 0 0 0"};
+    ASSERT_EQ(read(join(soil, {"1", rows[0], "1 1 0", rows[1], rows[2], rows[3]})).what,
+              SoilBlockRead::Read);
+    ASSERT_EQ(read(join(soil, {"/", "2 30.0 48.0 0 0 1.0", ",0,5.0", "1 10.0 50.0",
+                               "0.03 5 0 0 0 0", "0.03 6 0 0 0 0"}))
+                  .what,
+              SoilBlockRead::Read);
+    EXPECT_EQ(SURCH_TABLE.NSURCH, 1);
+    EXPECT_EQ(SURCH_TABLE.SX[1], 48.0);
+    EXPECT_EQ(SOIL_LAYERS.NLAYER, 1);
+    EXPECT_EQ(SOIL_LAYERS.ISTATIC, 0);
+    EXPECT_EQ(SOIL_LAYERS.NCYC, 5.0);
+    EXPECT_EQ(SOIL_LAYERS.ZTOP[1], 10.0);
+    EXPECT_EQ(SOIL_LAYERS.BOTTOM[1].C, 6.0);
+}
+
 // Each layer type keeps only the soil values its models use.
 struct ClearingCase {
     std::string name;

@@ -129,8 +129,10 @@ int scan_integer(std::string_view text, int& v) {
     const std::size_t first_digit = i;
     while (i < text.size() && is_digit(text[i])) ++i;
     if (i == first_digit || i != text.size()) {
+        // A well-formed real, even one beyond the range of double precision, is a number that
+        // the integer item cannot hold.
         double real = 0.0;
-        return scan_real(text, real) == 0 ? ERR_CONVERSION : ERR_SYNTAX;
+        return scan_real(text, real) == ERR_SYNTAX ? ERR_SYNTAX : ERR_CONVERSION;
     }
     // from_chars takes a minus sign but no plus sign.
     std::string_view number = text[0] == '+' ? text.substr(1) : text;

@@ -48,6 +48,7 @@ TEST(ScanIntegerTest, MalformedAndUnconvertibleValues) {
         {"2147483648", ERR_CONVERSION},
         {"-2147483649", ERR_CONVERSION},
         {"99999999999999999999999", ERR_CONVERSION},
+        {"1E999", ERR_CONVERSION},  // a real beyond double precision is still a real
     };
     for (const Case& c : cases) {
         int v = -99;

@@ -244,3 +244,122 @@ TEST(SoilSprings, KeptSlotsAgreeWithSpringsFormedAnew) {
 
 }  // namespace
 }  // namespace korvan
+
+namespace korvan {
+namespace {
+
+// The springs as an iteration forms them without keeping anything: every slot from the station
+// table's load and stiffness, then the linearisation of every curve at the slot's deflection
+// added in the order of the curves (single curves at their slot, pairs blended over their range
+// with half weights at its ends), and the soil reaction from the same lines.
+void straightforward_springs(int n, double h, int nc, const PyCurveTable& c, const StationData& sd,
+                             const double* W, WorkLoads& wl) {
+    for (int j = 3; j <= n + 5; ++j) {
+        wl.QP[j] = sd.Q[j];
+        wl.SP[j] = sd.S[j];
+        wl.PR[j] = 0.0;
+    }
+    auto add = [&](int j, double f, const SpringLine& line) {
+        wl.QP[j] += f * line.icpt;
+        wl.SP[j] += f * line.s;
+        wl.PR[j] += f * line.p / h;
+    };
+    auto line_of = [&c](int i, double y) {
+        const int npt = c.NPT[i] < MAX_PY_POINTS ? c.NPT[i] : MAX_PY_POINTS;
+        return linearise_curve(c.Y[i], c.P[i], npt, y);
+    };
+    const int bottom = n + 4;
+    int i = 1;
+    while (i <= nc) {
+        if (c.CONTD[i] == 0) {
+            const int j = c.FROM[i];
+            if (j >= 3 && j <= bottom) add(j, 1.0, line_of(i, W[j]));
+            ++i;
+            continue;
+        }
+        int i2 = i + 1;
+        while (i2 <= nc && c.TO[i2] == c.FROM[i]) ++i2;
+        if (i2 > nc) break;
+        const int first = c.FROM[i];
+        const int last = c.TO[i2];
+        if (first < bottom) {
+            const int end = last < bottom ? last : bottom;
+            for (int j = first < 3 ? 3 : first; j <= end; ++j) {
+                const double t = j == first  ? 0.0
+                                 : j == last ? 1.0
+                                             : static_cast<double>(j - first) /
+                                                   static_cast<double>(last - first);
+                const double u = 1.0 - t;
+                const SpringLine l1 = line_of(i, W[j]);
+                const SpringLine l2 = line_of(i2, W[j]);
+                SpringLine mix;
+                mix.s = u * l1.s + t * l2.s;
+                mix.icpt = u * l1.icpt + t * l2.icpt;
+                mix.p = u * l1.p + t * l2.p;
+                double f = 1.0;
+                if (j == first) f -= 0.5;
+                if (j == end) f -= 0.5;
+                add(j, f, mix);
+            }
+        }
+        i = c.CONTD[i2] == 1 ? i2 : i2 + 1;
+    }
+}
+
+// The kept springs of a run of iterations against the straightforward form, bit for bit, on
+// walls whose curves chain pairs over ranges of several slots, put single curves on slots that
+// pairs also reach, pass over pairs of no length, reach above slot 3 and below the bottom
+// station, and mix curves of 1, 2 and up to the table's room of points, segments of no width
+// and curves whose deflections go back; the station table has loads and springs of its own.
+TEST(SoilSprings, KeptSpringsAgreeWithTheStraightforwardForm) {
+    std::mt19937 gen(4242);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (int wall = 0; wall < 6; ++wall) {
+        SCOPED_TRACE(wall);
+        Springs sp;
+        PyCurveTable& t = *sp.curves;
+        int slot = wall % 2 == 0 ? 1 : 4;
+        const int count = 8 + 4 * wall;
+        for (int c = 1; c <= count; ++c) {
+            sp.add(slot, 0.0, c % 4 == 0 ? 0 : 1);
+            t.TO[c] = slot + static_cast<int>(gen() % 3);  // FROM..TO: one to three slots
+            if (c % 7 != 3) slot = t.TO[c];                // every seventh: a pair of no length
+            slot += static_cast<int>(gen() % 4);
+            t.NPT[c] = c % 11 == 5 ? 1 : c % 9 == 4 ? 2 : 3 + static_cast<int>(gen() % 32);
+            double y = -3.0;
+            for (int k = 1; k <= t.NPT[c]; ++k) {
+                if (k % 5 != 0) y += 0.05 + std::fabs(unit(gen));  // every fifth of no width
+                t.Y[c][k] = y;
+                t.P[c][k] = -15.0 * y * (1.0 + 0.3 * unit(gen));
+            }
+            if (c % 6 == 2 && t.NPT[c] > 3) t.Y[c][3] = t.Y[c][1] - 1.0;  // goes back
+        }
+        for (int j = 0; j < SLOT_ROOM; ++j) {
+            sp.sd->Q[j] = unit(gen);
+            sp.sd->S[j] = 3.0 + unit(gen);
+        }
+        auto lines = std::make_unique<CurveLines>();
+        prepare_curve_lines(Springs::N, sp.nc, t, *lines);
+        auto plain = std::make_unique<WorkLoads>();
+        for (double& w : sp.W) w = 0.0;
+        for (int iteration = 0; iteration < 60; ++iteration) {
+            const double step = iteration % 11 == 0 ? 3.0 : iteration % 4 == 0 ? 0.0 : 0.03;
+            for (double& w : sp.W) w += step * unit(gen);
+            ASSERT_TRUE(apply_soil_springs(Springs::N, t, *lines, *sp.sd, sp.W, *sp.wl));
+            straightforward_springs(Springs::N, Springs::H, sp.nc, t, *sp.sd, sp.W, *plain);
+            for (int j = 3; j <= Springs::N + 5; ++j) {
+                ASSERT_EQ(sp.wl->QP[j], plain->QP[j]) << iteration << " " << j;
+                ASSERT_EQ(sp.wl->SP[j], plain->SP[j]) << iteration << " " << j;
+            }
+            if (iteration % 10 == 9) {  // the soil reaction, as after a last iteration
+                soil_reaction(Springs::N, Springs::H, t, *lines, sp.W, *sp.wl);
+                for (int j = 3; j <= Springs::N + 5; ++j) {
+                    ASSERT_EQ(sp.wl->PR[j], plain->PR[j]) << iteration << " " << j;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvan
