@@ -93,7 +93,10 @@ StepEnd place_pressure_table(bool specified) {
 StepEnd specified_table() {
     int stat = 0;
     EPALLOC(MIN_WORK_ROWS, stat);
-    if (stat != 0) return StepEnd::Return;
+    if (stat != 0) {
+        write_no_work_arrays(CH_REPORT, stat);
+        return StepEnd::EndAnalysis;
+    }
     WorkArrays& w = WORK_ARRAYS;
     const double h = WALL.HINCR;
     write_specified_heading(CH_REPORT);
@@ -125,8 +128,12 @@ StepEnd generated_table(int (*generator)()) {
     const int stat = generator();
     // A table that cannot be formed (its message written): no table.
     if (stat == EPGEN_NO_TABLE) return StepEnd::EndAnalysis;
-    // Work arrays that could not be had: the run leaves at once, and no table is read back.
-    if (stat != 0) return StepEnd::Return;
+    // Work arrays that could not be had: no table is read back, and the run ends with the
+    // status of the allocation.
+    if (stat != 0) {
+        write_no_work_arrays(CH_REPORT, stat);
+        return StepEnd::EndAnalysis;
+    }
     WorkArrays& w = WORK_ARRAYS;
     const double h = WALL.HINCR;
     const bool english = CONTROL.IUNITS == 1;

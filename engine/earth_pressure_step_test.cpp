@@ -191,12 +191,16 @@ TEST_F(EarthPressureStep, TableReachingBelowTheWallEndsTheRun) {
         "23");
 }
 
-// Work arrays still allocated: the run leaves at once, before any output.
-TEST_F(EarthPressureStep, ArraysThatCannotBeHadLeaveTheRun) {
+// Work arrays still allocated (status 151): the run ends with the status in the report, before
+// any row of the table.
+TEST_F(EarthPressureStep, ArraysThatCannotBeHadEndTheRun) {
     int stat = 0;
     EPALLOC(10, stat);
-    EXPECT_EQ(run(1, {"2", "0 0", "120 12"}), StepEnd::Return);
-    EXPECT_TRUE(report().empty());
+    EXPECT_EQ(run(1, {"2", "0 0", "120 12"}), StepEnd::EndAnalysis);
+    EXPECT_EQ(
+        report(),
+        (Lines{"", "",
+               "     ERROR STOP -- NO STORAGE FOR THE PRESSURE TABLE, ALLOCATION STATUS  151"}));
 }
 
 TEST_F(EarthPressureStep, NoEarthPressure) {

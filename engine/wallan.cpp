@@ -116,12 +116,6 @@ void WALLAN() {
     reset_run_state();
     StepEnd e = StepEnd::Go;
     while (e == StepEnd::Go) e = run_problem();
-    // A problem whose work arrays could not be had leaves at once; the arrays it did get are
-    // released, so that a later call of the process can have them again.
-    if (e == StepEnd::Return) {
-        release_work_arrays();
-        return;
-    }
     end_analysis();
 }
 

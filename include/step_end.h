@@ -6,8 +6,7 @@ namespace korvan {
 
 enum class StepEnd {
     Go,           // carry on with the next step
-    EndAnalysis,  // end the run through END_ANALYSIS (its text already written)
-    Return,       // leave the run at once: no "END OF ANALYSIS", no plot block, no closing
+    EndAnalysis,  // end the run through the end of the analysis (its message already written)
 };
 
 }  // namespace korvan

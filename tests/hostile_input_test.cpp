@@ -263,6 +263,14 @@ std::vector<Case> engine_cases() {
             "NO REAL VALUE\n     FRICTION ANGLE (DEGREES)     =  1.750E+02\n     BACKFILL "
             "SLOPE (DEGREES)     =  1.000E+01" +
                 kEnd),
+        // Clay down to 60 km: 60000 / 0.05 = 1.2 million rows of the pressure table, more than
+        // the work arrays are given (1 million rows). The run ends with the status of the
+        // allocation (41, no memory) after the soil information.
+        one_input(
+            "pressure_table_beyond_the_work_arrays", "deep.dat",
+            with(braced, "1 6.0 16.0", "1 6.0 60000.0"), 0, "",
+            "\n\n     ERROR STOP -- NO STORAGE FOR THE PRESSURE TABLE, ALLOCATION STATUS   41" +
+                kEnd),
         // A user curve (station 0) whose second point has no resistance.
         one_input("py_curve_point_without_a_value", "point.dat",
                   with(fixture("wall_on_springs.dat"), "10.0 -10000.0", "10.0 NAN"), 0, "",

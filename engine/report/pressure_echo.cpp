@@ -80,4 +80,11 @@ void write_table_below_wall(int ch, int station, int lowest) {
               {station, lowest});
 }
 
+void write_no_work_arrays(int ch, int stat) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_fmt(ch, "('     ERROR STOP -- NO STORAGE FOR THE PRESSURE TABLE, ALLOCATION STATUS ',I4)",
+              {stat});
+}
+
 }  // namespace korvan

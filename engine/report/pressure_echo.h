@@ -25,4 +25,9 @@ void write_no_pressure_plot(int ch);
 // The end of a run whose pressure table reaches below the stations of the wall.
 void write_table_below_wall(int ch, int station, int lowest);
 
+// The end of a problem whose pressure-table work arrays could not be had, with the status of the
+// allocation (41: no memory, as for a table of more rows than the engine gives; 151: already
+// allocated).
+void write_no_work_arrays(int ch, int stat);
+
 }  // namespace korvan
