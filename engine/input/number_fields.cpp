@@ -221,21 +221,23 @@ bool digits_in_double(double a, int n, std::uint64_t& digits, int& exponent) {
         --k;
         y = scaled(k);
     }
-    // The exact value is y + rest, with |rest| below half a unit of y (a quotient's rest is its
-    // remainder over the power, of the same sign).
-    double rest = 0.0;
-    if (k >= 0) {
-        rest = product_error(a, POW10_HALVES.h[k], y);
-    } else {
-        const Halves& p = POW10_HALVES.h[-k];
-        const double back = y * EXACT_POW10[-k];
-        rest = (a - back) - product_error(y, p, back);
-    }
     const auto whole = static_cast<std::uint64_t>(y);
     const double fraction = y - static_cast<double>(whole);  // exact, a multiple of y's unit
     // A fraction other than a half lies a unit or more from it, beyond the rest: it decides.
     bool up = fraction > 0.5;
-    if (fraction == 0.5) up = rest > 0.0 || (rest == 0.0 && (whole & 1) != 0);
+    if (fraction == 0.5) {
+        // The exact value is y + rest, with |rest| below half a unit of y (a quotient's rest is
+        // its remainder over the power, of the same sign).
+        double rest = 0.0;
+        if (k >= 0) {
+            rest = product_error(a, POW10_HALVES.h[k], y);
+        } else {
+            const Halves& p = POW10_HALVES.h[-k];
+            const double back = y * EXACT_POW10[-k];
+            rest = (a - back) - product_error(y, p, back);
+        }
+        up = rest > 0.0 || (rest == 0.0 && (whole & 1) != 0);
+    }
     std::uint64_t d = whole + (up ? 1 : 0);
     if (d == pow10_64(n)) {
         d = pow10_64(n - 1);
