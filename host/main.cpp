@@ -174,14 +174,40 @@ bool lock_run_file(bool create) {
     return rc == 0;
 }
 
-// The run file: version, three reserved lines, then the six file names. The write counts only
-// once the file is closed, when the last buffered bytes have reached it.
+// The run file's text: version, three reserved lines, then the six file names.
+std::string run_file_text(const std::string& input, const std::vector<RunName>& outputs) {
+    const std::string eol = "\r\n";
+    std::string text = kVersion + eol + eol + eol + "0" + eol + input + eol;
+    for (const RunName& o : outputs) text += o.name + eol;
+    return text;
+}
+
+// Whether the run file is a regular file that holds exactly the text already.
+bool run_file_holds(const std::string& text) {
+    const int fd = ::open(kRunFile, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                static_cast<std::size_t>(st.st_size) == text.size();
+    if (same) {
+        std::string held(text.size(), '\0');
+        same = ::read(fd, held.data(), held.size()) == static_cast<ssize_t>(held.size()) &&
+               held == text;
+    }
+    ::close(fd);
+    return same;
+}
+
+// Writes the run file. One that holds the text already (the run before was of the same input)
+// is left as it is: emptying it would only have the file system free its block and take one
+// again. The write counts only once the file is closed, when the last buffered bytes have
+// reached it.
 bool write_run_file(const std::string& input, const std::vector<RunName>& outputs) {
+    const std::string text = run_file_text(input, outputs);
+    if (run_file_holds(text)) return true;
     std::ofstream out(kRunFile, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    const char* eol = "\r\n";
-    out << kVersion << eol << eol << eol << "0" << eol << input << eol;
-    for (const RunName& o : outputs) out << o.name << eol;
+    out << text;
     out.close();
     return !out.fail();
 }

@@ -67,15 +67,17 @@ constexpr int within_room(int n, int room) {
 
 // The cross sections as read (record group I6), indexed [section][column] with the columns
 // numbered from 1 as the records give them.
+//
+// The names make the area's start a constructor that runs as the engine is loaded. The tables
+// of numbers carry no initializer, so that it writes the names' blanks only and not the zeros
+// of a megabyte of tables (each page it writes is a page the process takes): they are zero all
+// the same, in the area (static storage) and in every value-initialized copy (SectionTables{},
+// std::make_unique<SectionTables>()).
 struct SectionTables {
-    int SECHDR[MAX_CROSS_SECTIONS + 1][12 + 1] = {};
-    double SECPROP[MAX_CROSS_SECTIONS + 1][40 + 1] = {};
-    int NLSECI[MAX_CROSS_SECTIONS + 1][36 + 1] = {};
-    double NLSECR[MAX_CROSS_SECTIONS + 1][40 + 1] = {};
-    // The element and value lists below (a megabyte) carry no initializer: the names make the
-    // area's start a constructor that runs as the engine is loaded, which would otherwise write
-    // all their zeros. They are zero all the same, in the area (static storage) and in every
-    // value-initialized copy (SectionTables{}, std::make_unique<SectionTables>()).
+    int SECHDR[MAX_CROSS_SECTIONS + 1][12 + 1];
+    double SECPROP[MAX_CROSS_SECTIONS + 1][40 + 1];
+    int NLSECI[MAX_CROSS_SECTIONS + 1][36 + 1];
+    double NLSECR[MAX_CROSS_SECTIONS + 1][40 + 1];
     // Five values per bar and per strand: [section][value 1..5][element k].
     double REBARS[MAX_CROSS_SECTIONS + 1][5 + 1][MAX_SECTION_ITEMS + 1];
     double STRANDS[MAX_CROSS_SECTIONS + 1][5 + 1][MAX_SECTION_ITEMS + 1];

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/characters.h"
+
 namespace korvan {
 
 // The bytes written to an output and not yet handed to its file: the records ended, each
@@ -32,7 +34,7 @@ class RecordBuffer {
         const std::size_t blanks = static_cast<std::size_t>(held_blanks_);
         held_blanks_ = 0;
         char* p = grow(blanks + n);
-        if (blanks > 0) std::memset(p, ' ', blanks);
+        put_blanks(p, blanks);
         return p + blanks;
     }
     void put(std::string_view s) {

@@ -1,6 +1,9 @@
 // Character classes of the text records.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
+
 namespace korvan {
 
 inline bool is_digit(char c) {
@@ -20,6 +23,25 @@ inline bool is_blank(char c) {
 // A character that ends an unquoted free-format value: a blank, a tab, a comma or a slash.
 inline bool ends_value(char c) {
     return c == ' ' || c == ',' || c == '/' || c == '\t';
+}
+
+// n blanks at p. The few between and before the fields of a record are stored without a call:
+// two stores of eight (or four) bytes that may overlap.
+[[gnu::always_inline]] inline void put_blanks(char* p, std::size_t n) {
+    constexpr char EIGHT[] = "        ";
+    if (n > 16) {
+        std::memset(p, ' ', n);
+    } else if (n >= 8) {
+        std::memcpy(p, EIGHT, 8);
+        std::memcpy(p + n - 8, EIGHT, 8);
+    } else if (n >= 4) {
+        std::memcpy(p, EIGHT, 4);
+        std::memcpy(p + n - 4, EIGHT, 4);
+    } else {
+        if (n > 0) p[0] = ' ';
+        if (n > 1) p[1] = ' ';
+        if (n > 2) p[2] = ' ';
+    }
 }
 
 }  // namespace korvan

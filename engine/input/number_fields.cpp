@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/input/characters.h"
+
 namespace korvan {
 
 namespace {
@@ -143,7 +145,7 @@ struct DigitPairs {
 constexpr DigitPairs PAIRS;
 
 // v (below 10**n, n <= 9) as exactly n digits at p, two at a time.
-void put_pairs_32(char* p, std::uint32_t v, int n) {
+[[gnu::always_inline]] inline void put_pairs_32(char* p, std::uint32_t v, int n) {
     char* q = p + n;
     for (; n >= 2; n -= 2) {
         q -= 2;
@@ -155,7 +157,7 @@ void put_pairs_32(char* p, std::uint32_t v, int n) {
 
 // v (below 10**n, n <= 18) as exactly n digits at p: the last eight and the ones before them
 // each in 32 bits.
-void put_pairs(char* p, std::uint64_t v, int n) {
+[[gnu::always_inline]] inline void put_pairs(char* p, std::uint64_t v, int n) {
     if (n <= 9) {
         put_pairs_32(p, static_cast<std::uint32_t>(v), n);
         return;
@@ -219,21 +221,23 @@ bool digits_in_double(double a, int n, std::uint64_t& digits, int& exponent) {
         --k;
         y = scaled(k);
     }
-    // The exact value is y + rest, with |rest| below half a unit of y (a quotient's rest is its
-    // remainder over the power, of the same sign).
-    double rest = 0.0;
-    if (k >= 0) {
-        rest = product_error(a, POW10_HALVES.h[k], y);
-    } else {
-        const Halves& p = POW10_HALVES.h[-k];
-        const double back = y * EXACT_POW10[-k];
-        rest = (a - back) - product_error(y, p, back);
-    }
     const auto whole = static_cast<std::uint64_t>(y);
     const double fraction = y - static_cast<double>(whole);  // exact, a multiple of y's unit
     // A fraction other than a half lies a unit or more from it, beyond the rest: it decides.
     bool up = fraction > 0.5;
-    if (fraction == 0.5) up = rest > 0.0 || (rest == 0.0 && (whole & 1) != 0);
+    if (fraction == 0.5) {
+        // The exact value is y + rest, with |rest| below half a unit of y (a quotient's rest is
+        // its remainder over the power, of the same sign).
+        double rest = 0.0;
+        if (k >= 0) {
+            rest = product_error(a, POW10_HALVES.h[k], y);
+        } else {
+            const Halves& p = POW10_HALVES.h[-k];
+            const double back = y * EXACT_POW10[-k];
+            rest = (a - back) - product_error(y, p, back);
+        }
+        up = rest > 0.0 || (rest == 0.0 && (whole & 1) != 0);
+    }
     std::uint64_t d = whole + (up ? 1 : 0);
     if (d == pow10_64(n)) {
         d = pow10_64(n - 1);
@@ -389,33 +393,35 @@ void fixed_field(char* p, double x, int w, int d) {
 
 namespace {
 
-// The mantissa of an E or D field ending before q, written from its last digit: the digits of v
-// (exactly `significant` of them) around the point as the scale factor k places it, with the
-// zero before the point when asked for; returns where it begins.
+// The mantissa of an E or D field ending before q: the digits of v (exactly `significant` of
+// them) around the point as the scale factor k places it, with the zero before the point when
+// asked for; returns where it begins. The digits are written two at a time; for k > 0 the
+// first k of them then move one column to the left, in front of the point.
 [[gnu::always_inline]] inline char* put_mantissa(char* q, std::uint64_t v, int significant, int k,
                                                  bool lead_zero) {
-    auto next_digit = [&v] {
-        const auto c = static_cast<char>('0' + v % 10);
-        v /= 10;
-        return c;
-    };
+    q -= significant;
+    put_pairs(q, v, significant);
     if (k <= 0) {
-        for (int i = 0; i < significant; ++i) *--q = next_digit();
         for (int i = 0; i < -k; ++i) *--q = '0';
         *--q = '.';
         if (lead_zero) *--q = '0';
-    } else {
-        for (int i = k; i < significant; ++i) *--q = next_digit();
-        *--q = '.';
-        for (int i = 0; i < k; ++i) *--q = next_digit();
+        return q;
     }
+    --q;
+    if (k == 1) {
+        q[0] = q[1];  // 1P, the common scale
+    } else {
+        for (int i = 0; i < k; ++i) q[i] = q[i + 1];
+    }
+    q[k] = '.';
     return q;
 }
 
 // The E or D field of a nonzero normal x with at most 15 significant digits, the digits taken from
 // the arithmetic of doubles and written straight into the field; false, with nothing written,
 // when that arithmetic cannot decide them.
-bool short_exponent_field(char* p, double x, int w, int significant, int k, char letter) {
+[[gnu::always_inline]] inline bool short_exponent_field(char* p, double x, int w, int significant,
+                                                        int k, char letter) {
     std::uint64_t wide = 0;
     int exponent = 0;
     if (!digits_in_double(std::fabs(x), significant, wide, exponent)) return false;
@@ -444,23 +450,14 @@ bool short_exponent_field(char* p, double x, int w, int significant, int k, char
     q -= 4;
     q = put_mantissa(q, wide, significant, k, lead_zero);
     if (negative) *--q = '-';
-    fill(p, static_cast<int>(q - p), ' ');
+    put_blanks(p, static_cast<std::size_t>(q - p));
     return true;
 }
 
-}  // namespace
-
-void exponent_field(char* p, double x, int w, int d, int k, char letter) {
-    if (w <= 0 || special_field(p, x, w)) return;
-    if (d < 0 || k <= -d || k >= d + 2) {
-        fill(p, w, '*');
-        return;
-    }
-    const int significant = k > 0 ? d + 1 : d + k;
-    if (significant <= MAX_DOUBLE_DIGITS && x != 0.0 &&
-        short_exponent_field(p, x, w, significant, k, letter)) {
-        return;
-    }
+// Any other E or D field of a finite x: zero, a subnormal, very many digits, or digits that the
+// arithmetic of doubles cannot decide.
+[[gnu::noinline]] void long_exponent_field(char* p, double x, int w, int significant, int k,
+                                           char letter) {
     // The significant digits, kept aside in a heap text only when there are very many.
     char small[MAX_EXACT_DIGITS + 8];
     std::string large;
@@ -515,6 +512,22 @@ void exponent_field(char* p, double x, int w, int d, int k, char letter) {
     fill(p, static_cast<int>(q - p), ' ');
 }
 
+}  // namespace
+
+void exponent_field(char* p, double x, int w, int d, int k, char letter) {
+    if (w <= 0 || special_field(p, x, w)) return;
+    if (d < 0 || k <= -d || k >= d + 2) {
+        fill(p, w, '*');
+        return;
+    }
+    const int significant = k > 0 ? d + 1 : d + k;
+    if (significant <= MAX_DOUBLE_DIGITS && x != 0.0 &&
+        short_exponent_field(p, x, w, significant, k, letter)) {
+        return;
+    }
+    long_exponent_field(p, x, w, significant, k, letter);
+}
+
 void logical_field(char* p, bool b, int w) {
     right_justified(p, b ? "T" : "F", w);
 }
@@ -534,6 +547,21 @@ void list_integer_field(char* p, int v) {
     integer_field(p, v, LIST_INTEGER_WIDTH, -1);
 }
 
+namespace {
+
+// The 15 significant digits of a finite nonzero x as an integer, and the decimal exponent of the
+// first.
+std::uint64_t list_digits(double x, int& order) {
+    std::uint64_t v = 0;
+    if (digits_in_double(std::fabs(x), 15, v, order)) return v;
+    char digits[MAX_EXACT_DIGITS];
+    order = significant_digits(x, 15, digits);
+    for (int i = 0; i < 15; ++i) v = v * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+    return v;
+}
+
+}  // namespace
+
 void list_real_field(char* p, double x) {
     if (std::isnan(x) || std::isinf(x)) {
         right_justified(p, std::isnan(x) ? "NaN" : (x < 0 ? "-Infinity" : "Infinity"),
@@ -548,32 +576,34 @@ void list_real_field(char* p, double x) {
     // settles before any conversion except within a factor of two of 0.1 and of 10**15.
     const int binary = binary_exponent(x);
     bool fixed = binary >= -3 && binary <= 48;
-    char digits[MAX_EXACT_DIGITS];
     int order = 0;
+    std::uint64_t v = 0;
     const bool near_a_bound = binary == -4 || binary == 49;
     if (near_a_bound) {
-        order = significant_digits(x, 15, digits);
+        v = list_digits(x, order);
         fixed = order >= -1 && order <= 14;
     }
-    std::memset(p, ' ', LIST_REAL_WIDTH);
     if (fixed) {
-        // 15 digits right-justified in 19 columns, then 5 blanks.
-        if (!near_a_bound) order = significant_digits(x, 15, digits);
-        char* q = p + 19;
+        // 15 digits right-justified in 19 columns, then 5 blanks: the digits written two at a
+        // time in columns 4 to 18, the ones before the point then moved one column to the left.
+        if (!near_a_bound) v = list_digits(x, order);
+        std::memset(p, ' ', LIST_REAL_WIDTH);
+        put_pairs(p + 4, v, 15);
+        char* q = p + 3;
         if (order == -1) {
-            for (int i = 14; i >= 0; --i) *--q = digits[i];
-            *--q = '.';
+            *q = '.';
             *--q = '0';
         } else {
             const int whole = order + 1;
-            for (int i = 14; i >= whole; --i) *--q = digits[i];
-            *--q = '.';
-            for (int i = whole - 1; i >= 0; --i) *--q = digits[i];
+            for (int i = 0; i < whole; ++i) q[i] = q[i + 1];
+            q[whole] = '.';
         }
         if (x < 0) *--q = '-';
         return;
     }
     // One digit, the point, 15 digits, E and a signed three-digit exponent.
+    char digits[MAX_EXACT_DIGITS];
+    std::memset(p, ' ', LIST_REAL_WIDTH);
     const int exponent = significant_digits(x, 16, digits);
     const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
     char* q = p + LIST_REAL_WIDTH;

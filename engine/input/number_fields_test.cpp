@@ -197,6 +197,7 @@ TEST(ListFieldTest, DoublesInTwentyFourColumns) {
         {1.0 / 3.0, "  0.333333333333333     "},
         {-2.0 / 3.0, " -0.666666666666667     "},
         {123456789012345.0, "   123456789012345.     "},
+        {-252.0, "  -252.000000000000     "},  // three digits before the point
         // The double next below 0.1 rounds to 0.100000000000000: fixed form.
         {0.09999999999999999, "  0.100000000000000     "},
         // Exponent form: one digit, the point, 15 digits, E and three exponent digits.

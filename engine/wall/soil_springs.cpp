@@ -106,6 +106,9 @@ void take_bounds(const CurveLines& lines, SpringVisit& v) {
 // are added; a pair that runs backwards ends them.
 void find_visits(int n, int nc, const PyCurveTable& curves, CurveLines& lines) {
     lines.visits.clear();
+    // Room for a visit of every slot and two more per curve, what curves in station order take,
+    // so that the list is not moved as it grows (each move takes new pages).
+    lines.visits.reserve(static_cast<std::size_t>(n + 8 + 2 * nc));
     lines.runs_back = false;
     lines.loads_formed = false;
     const int bottom = n + 4;  // slot of station n: no spring acts below it
