@@ -54,9 +54,10 @@ void print_usage(std::FILE* to) {
         "  Runs in one directory take turns: a run waits until the one before has ended.\n"
         "  Exit status: 0 when the analysis ends, otherwise the number of the engine's fatal\n"
         "  input error or stop (below 100); 100 wrong arguments, 101 no input data file,\n"
-        "  102 NAMES.dat cannot be written, 103 the engine cannot be loaded, 104 the engine\n"
-        "  refused the call, 105 the input data file is one of the files the run writes,\n"
-        "  106 a file name that the run file cannot hold as it is.\n",
+        "  102 the directory cannot be entered or NAMES.dat cannot be written or locked,\n"
+        "  103 the engine cannot be loaded, 104 the engine refused the call, 105 the input\n"
+        "  data file is one of the files the run writes, 106 a file name that the run file\n"
+        "  cannot hold as it is.\n",
         to);
 }
 

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -261,10 +263,10 @@ TEST(RunControl, UnitLabelsAndGenerateFlagsCarryOver) {
     EXPECT_NE(f3, std::string::npos);
 }
 
-// A generated table whose work arrays cannot be had (a profile of 2E7 in needs a row per inch):
-// the run leaves after the echo of the soil block, without "END OF ANALYSIS" or a plot block,
-// and the host still gets 0.
-TEST(RunControl, WorkArraysThatCannotBeHadLeaveTheRunAtOnce) {
+// A generated table whose work arrays cannot be had (a profile of 2E7 in needs a row per inch,
+// more than the million rows the engine gives): after the echo of the soil block the run ends
+// with the status of the allocation (41, no memory) and "END OF ANALYSIS".
+TEST(RunControl, WorkArraysThatCannotBeHadEndTheRun) {
     std::string input = fixture("cantilever_toe_fixed.dat");
     const std::string control = "1 1 1 1 0 0 3 0 1 0 0 0 0 0 0";
     input.replace(input.find(control), control.size(), "1 1 1 1 0 2 3 0 1 0 0 0 0 0 0");
@@ -274,13 +276,14 @@ TEST(RunControl, WorkArraysThatCannotBeHadLeaveTheRunAtOnce) {
     RunResult r = run_input("no_arrays", input);
     ASSERT_EQ(r.status, 0) << r.errors;
     const std::vector<std::string> rep = records(r.report);
-    ASSERT_GE(rep.size(), 2u);
-    EXPECT_EQ(rep[rep.size() - 2],
-              "         1      5.0       0.0      30.0    0.070     T      0.00");
-    EXPECT_EQ(rep.back(), "         21666661.7       0.0      30.0    0.070     T      5.00");
-    EXPECT_EQ(r.report.find("END OF ANALYSIS"), std::string::npos);
-    EXPECT_EQ(r.monitor.find("END OF ANALYSIS"), std::string::npos);
-    EXPECT_TRUE(plot_blocks(r.plot).empty());
+    const std::string stop =
+        "     ERROR STOP -- NO STORAGE FOR THE PRESSURE TABLE, ALLOCATION STATUS   41";
+    const auto at = std::find(rep.begin(), rep.end(), stop);
+    ASSERT_NE(at, rep.end());
+    ASSERT_GE(at - rep.begin(), 3);
+    EXPECT_EQ(*(at - 3), "         21666661.7       0.0      30.0    0.070     T      5.00");
+    EXPECT_NE(r.report.find("END OF ANALYSIS", r.report.find(stop)), std::string::npos);
+    EXPECT_NE(r.monitor.find("END OF ANALYSIS"), std::string::npos);
 }
 
 TEST(RunControl, MalformedValueIsAFatalInputError) {
