@@ -54,8 +54,10 @@ enum class CurveFileUse {
 StepEnd read_py_curve_file(CurveFileUse use);
 // The beam-column solution, iterated to closure.
 StepEnd solve_wall();
-// The result tables, or the solution warning that replaces them; sets WARN_FLAG.
-void write_results();
+// The results of the solved problem: works out the station, restraint, anchor and wale results
+// and the node reactions and writes their tables, or writes the solution warning that replaces
+// them; sets WARN_FLAG.
+void take_results();
 // Release of the problem's work arrays (a failure, such as arrays never allocated, is ignored).
 void release_work_arrays();
 

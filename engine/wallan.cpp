@@ -89,7 +89,7 @@ StepEnd run_problem() {
     // rows of an earlier problem.
     if (CONTROL.NSECT > 0) {
         if (StepEnd e = solve_wall(); e != StepEnd::Go) return e;
-        write_results();
+        take_results();
     } else {
         r.WARN_FLAG = 1;
     }
