@@ -94,7 +94,9 @@ StepEnd run_problem() {
         r.WARN_FLAG = 1;
     }
     read_end_key(r);
+    // An end key of 0 or NSTAGE (the last stage) ends the run; any other starts the next problem.
     if (r.END_KEY == CONTROL.NSTAGE || r.END_KEY == 0) return StepEnd::EndAnalysis;
+    // The problem's plot block is headed by plot code 2 after an end key of 9, else by NSTAGE.
     write_plot_block(r.END_KEY == 9 ? 2 : CONTROL.NSTAGE);
     release_work_arrays();
     return StepEnd::Go;
