@@ -58,7 +58,5 @@ StepEnd solve_wall();
 // and the node reactions and writes their tables, or writes the solution warning that replaces
 // them; sets WARN_FLAG.
 void take_results();
-// Release of the problem's work arrays (a failure, such as arrays never allocated, is ignored).
-void release_work_arrays();
 
 }  // namespace korvan

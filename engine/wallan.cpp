@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "earth_pressure/work_array_allocation.h"
 #include "engine/input/problem_records.h"
 #include "engine/input/py_curve_records.h"
 #include "engine/input/run_file.h"
@@ -49,6 +50,12 @@ void write_problem_start() {
     localtime_r(&now, &local);
     write_report_start(CH_REPORT, local);
     write_problem_heading(CH_MONITOR);
+}
+
+// Release of the problem's work arrays (a failure, such as arrays never allocated, is ignored).
+void release_work_arrays() {
+    int stat = 0;
+    EPFREE(stat);
 }
 
 // The records and the station model of one problem, up to the p-y curves.
