@@ -9,7 +9,6 @@
 #include "engine/problem_steps.h"
 #include "engine/report/pressure_echo.h"
 #include "engine/report/problem_echo.h"
-#include "engine/soil_block_step.h"
 #include "engine/wall/pressure_loads.h"
 #include "include/problem.h"
 #include "include/py_curves.h"

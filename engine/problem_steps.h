@@ -34,6 +34,11 @@ StepEnd read_earth_pressure();
 // written PRESSURE_TABLE_FILE, EPGEN_NO_TABLE when it has ended the table with its message, or
 // the status of a failed allocation; read_earth_pressure() is this step with EPGEN.
 StepEnd read_earth_pressure_with(int (*generator)());
+// The soil block of a problem (records I14 to I18), read within the earth-pressure step for the
+// options that generate a pressure table and for generated p-y curves: into SOIL_LAYERS and
+// SURCH_TABLE. More surcharge loads or soil layers than the tables hold end the run with a
+// message in the report.
+StepEnd take_soil_block();
 // The check that the station table holds nothing beyond the bottom of the wall.
 StepEnd check_station_table_end();
 // The p-y curves of the problem, from the input or from the generator.
