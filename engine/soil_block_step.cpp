@@ -1,4 +1,4 @@
-// The step of the soil block of a problem: the block read, or the run ended when it overflows a
+// The step of the soil block of a problem: the block read, or the run ended on a table overflow.
 // table.
 #include "engine/input/soil_records.h"
 #include "engine/input/text_records.h"
