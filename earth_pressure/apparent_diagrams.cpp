@@ -149,6 +149,10 @@ ApparentDiagram terzaghi_peck_diagram(const Epcom& ep, double patot) {
     return d;
 }
 
+namespace {
+
+// Row of a diagram under option 3: columns 2 and 11 from the diagram, the load column 12 the
+// effective pressure with the surcharge and the water.
 void take_fhwa_row(PressureRow& row, const ApparentDiagram& d) {
     const double z = row.COL[COL_DEPTH];
     row.COL[COL_TOTAL] = diagram_value(d.shape, d.p2, z);
@@ -156,6 +160,10 @@ void take_fhwa_row(PressureRow& row, const ApparentDiagram& d) {
     row.COL[COL_LOAD] = row.COL[COL_EFFECTIVE] + row.COL[COL_SURCHARGE] + row.COL[COL_WATER];
 }
 
+// Row of a diagram under options 5 and 6, for the surface pressure's active part `surface`
+// (SIGV KA FMOD at the top): columns 2 and 11 from the diagram, the surface part in column 9 in
+// proportion, the rest of the effective pressure in column 7, no water; the load is the
+// effective pressure with the surcharge.
 void take_trapezoid_row(PressureRow& row, const ApparentDiagram& d, double surface) {
     const double z = row.COL[COL_DEPTH];
     const double pd = diagram_value(d.shape, d.p11, z);
@@ -167,11 +175,15 @@ void take_trapezoid_row(PressureRow& row, const ApparentDiagram& d, double surfa
     row.COL[COL_LOAD] = pd + row.COL[COL_SURCHARGE];
 }
 
+// Under options 5 and 6 a row below the excavation level carries its water in the earth
+// pressure.
 void move_water_to_earth(PressureRow& row) {
     row.COL[COL_EARTH] = row.COL[COL_EARTH] + row.COL[COL_WATER];
     row.COL[COL_WATER] = 0.0;
     row.COL[COL_EFFECTIVE] = 0.0;
 }
+
+}  // namespace
 
 bool apply_apparent_diagram(const Epcom& ep, const PressureRows& rows, WorkArrays& w) {
     const int opt = ep.IOPT_EP;

@@ -47,20 +47,6 @@ ApparentDiagram uniform_clay_diagram(const Epcom& ep, int first_soil_type, doubl
 // ramp alone); p11 times the first sub-layer's modification factor; p2 = 1.95 PATOT / H.
 ApparentDiagram terzaghi_peck_diagram(const Epcom& ep, double patot);
 
-// Row of a diagram under option 3: columns 2 and 11 from the diagram, the load column 12 the
-// effective pressure with the surcharge and the water.
-void take_fhwa_row(PressureRow& row, const ApparentDiagram& d);
-
-// Row of a diagram under options 5 and 6, for the surface pressure's active part `surface`
-// (SIGV KA FMOD at the top): columns 2 and 11 from the diagram, the surface part in column 9 in
-// proportion, the rest of the effective pressure in column 7, no water; the load is the
-// effective pressure with the surcharge.
-void take_trapezoid_row(PressureRow& row, const ApparentDiagram& d, double surface);
-
-// Under options 5 and 6 a row below the excavation level carries its water in the earth
-// pressure.
-void move_water_to_earth(PressureRow& row);
-
 // The diagram of the earth-pressure option (3, 5 or 6) in rows 2..rH of the row store, and under
 // options 5 and 6 the water moved into the earth pressure in the rows below; other options
 // change nothing. False when a diagram value (column 2 or 11 of rows 2..rH) is not a finite

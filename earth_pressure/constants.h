@@ -1,5 +1,6 @@
-// Constants of the earth-pressure and surcharge computation, each a single-precision value widened
-// to double precision, on which the pressures depend. The unit weights of water, the degree
+// Constants of the earth-pressure and surcharge computation on which the pressures depend, each a
+// single-precision value widened to double precision but for the marker depth NO_FORCE_DEPTH,
+// a whole number that both precisions hold exactly. The unit weights of water, the degree
 // conversion and the pi of the line and strip forms are those of the whole engine
 // (include/widened_constants.h).
 #pragma once

@@ -192,6 +192,10 @@ PassedRow pass_row(const Epcom& ep, const SublayerPressures& s, int r, double z,
     return out;
 }
 
+namespace {
+
+// One row into the sums of the active forces (ForceSums): the trapezoid from the row before,
+// added when the row lies above the excavation level.
 void add_to_sums(ForceSums& sums, const PassedRow& row, bool above_excavation, int iunits) {
     // The nominal step is 1 / (steps per unit): each half sum divided by 20 in SI, by 1 (exactly
     // itself) otherwise.
@@ -205,6 +209,8 @@ void add_to_sums(ForceSums& sums, const PassedRow& row, bool above_excavation, i
     sums.previous_T = row.T;
     sums.previous_E7 = row.E7;
 }
+
+}  // namespace
 
 PressureRows pass_rows(const Epcom& ep, const SurchTable& surcharges, int iunits, WorkArrays& w) {
     PressureRows out;

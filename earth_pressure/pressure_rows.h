@@ -89,7 +89,6 @@ struct ForceSums {
     double previous_T = 0.0;
     double previous_E7 = 0.0;
 };
-void add_to_sums(ForceSums& sums, const PassedRow& row, bool above_excavation, int iunits);
 
 // The rows of the table in the row store, rows 1 to the bottom of the last sub-layer, as the row
 // pass leaves them, with the surcharge of the table at every row after the first.

@@ -1,8 +1,7 @@
 // The earth-pressure step of a problem with wall sections: the pressure table of the option,
 // specified in the input (option 1) or generated from the soil block (options 2 to 6) and read
 // back, its echo and plot records, and its loads on the stations; with option 4 the stations
-// above the excavation take soil-movement p-y curves in place of loads. Also the release of the
-// problem's work arrays.
+// above the excavation take soil-movement p-y curves in place of loads.
 #include "earth_pressure/epgen.h"
 #include "earth_pressure/work_array_allocation.h"
 #include "engine/input/pressure_table_records.h"
@@ -10,7 +9,6 @@
 #include "engine/problem_steps.h"
 #include "engine/report/pressure_echo.h"
 #include "engine/report/problem_echo.h"
-#include "engine/soil_block_step.h"
 #include "engine/wall/pressure_loads.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
@@ -169,11 +167,6 @@ StepEnd read_earth_pressure_with(int (*generator)()) {
     if (opt <= 0) return CONTROL.IOPT_PY == 2 ? take_soil_block() : StepEnd::Go;
     if (opt == 1) return specified_table();
     return generated_table(generator);
-}
-
-void release_work_arrays() {
-    int stat = 0;
-    EPFREE(stat);
 }
 
 }  // namespace korvan

@@ -34,6 +34,11 @@ StepEnd read_earth_pressure();
 // written PRESSURE_TABLE_FILE, EPGEN_NO_TABLE when it has ended the table with its message, or
 // the status of a failed allocation; read_earth_pressure() is this step with EPGEN.
 StepEnd read_earth_pressure_with(int (*generator)());
+// The soil block of a problem (records I14 to I18), read within the earth-pressure step for the
+// options that generate a pressure table and for generated p-y curves: into SOIL_LAYERS and
+// SURCH_TABLE. More surcharge loads or soil layers than the tables hold end the run with a
+// message in the report.
+StepEnd take_soil_block();
 // The check that the station table holds nothing beyond the bottom of the wall.
 StepEnd check_station_table_end();
 // The p-y curves of the problem, from the input or from the generator.
@@ -54,9 +59,9 @@ enum class CurveFileUse {
 StepEnd read_py_curve_file(CurveFileUse use);
 // The beam-column solution, iterated to closure.
 StepEnd solve_wall();
-// The result tables, or the solution warning that replaces them; sets WARN_FLAG.
-void write_results();
-// Release of the problem's work arrays (a failure, such as arrays never allocated, is ignored).
-void release_work_arrays();
+// The results of the solved problem: works out the station, restraint, anchor and wale results
+// and the node reactions and writes their tables, or writes the solution warning that replaces
+// them; sets WARN_FLAG.
+void take_results();
 
 }  // namespace korvan

@@ -1,7 +1,7 @@
-// The step of the results of a problem: the heading, then either the solution warning that
-// replaces the tables, or the station results derived from the deflections with the couples'
+// The results step of a problem: the heading, then either the solution warning that replaces
+// the tables, or the station results derived from the deflections with the couples'
 // corrections, the restraint results, the anchor and wale results and the node reactions, each
-// computed and written in report order. Sets WARN_FLAG for the plot block.
+// worked out and then written in report order. Sets WARN_FLAG for the plot block.
 #include <algorithm>
 #include <span>
 
@@ -54,7 +54,7 @@ void write_node_reactions(const ResultArrays& r, int n, double h, int nspec, boo
 
 }  // namespace
 
-void write_results() {
+void take_results() {
     const Control& c = CONTROL;
     const Wall& wall = WALL;
     const SolutionOutcome& outcome = SOLUTION_OUTCOME;

@@ -70,7 +70,7 @@ TEST_F(ResultsFiles, DeflectionWarningReplacesTheTablesInReportAndMonitor) {
     SOLUTION_OUTCOME = {1, 3, 7};
     RESULT_ARRAYS.NROWS = 12;  // a previous problem's tables
     RESULT_ARRAYS.X[1] = 99.0;
-    write_results();
+    take_results();
     const std::string warning =
         "     ***** MAX ALLOWABLE DEFLECTION EXCEEDED AT ***   3  *** STATIONS *****";
     EXPECT_EQ(report(),
@@ -85,7 +85,7 @@ TEST_F(ResultsFiles, ClosureWarningWhenStationsStillChange) {
     WALL.MAXIT = 25;
     SOLUTION_OUTCOME = {25, 0, 5};
     RUN_STATE.WARN_FLAG = 0;
-    write_results();
+    take_results();
     const std::vector<std::string> warning = {
         "", "     ***** MAXIMUM NUMBER OF ITERATIONS  REACHED *****",
         "     ***** SOLUTION NOT CLOSED WITHIN SPECIFIED TOLERANCE *****"};
@@ -98,11 +98,11 @@ TEST_F(ResultsFiles, ClosureWarningWhenStationsStillChange) {
 
 TEST_F(ResultsFiles, WarningProblemWritesTheShortPlotBlockWithThePreviousRowCount) {
     set_up_english_wall();
-    write_results();  // a problem with tables: 3 rows
+    take_results();  // a problem with tables: 3 rows
     ASSERT_EQ(RUN_STATE.WARN_FLAG, 0);
     WALL.NINCR = 40;  // the next problem stops on its deflections
     SOLUTION_OUTCOME = {2, 1, 0};
-    write_results();
+    take_results();
     ASSERT_EQ(RUN_STATE.WARN_FLAG, 1);
     write_plot_block(3);
     EXPECT_EQ(plot(), crlf_lines({" " + std::string(11, ' ') + "0" + std::string(11, ' ') + "3" +
@@ -114,7 +114,7 @@ TEST_F(ResultsFiles, SingleLinearSolveIsNeverWarnedAbout) {
     WALL.MAXIT = 0;
     SOLUTION_OUTCOME = {1, 2, 3};
     RUN_STATE.WARN_FLAG = 1;
-    write_results();
+    take_results();
     EXPECT_EQ(monitor(), "");
     EXPECT_EQ(RUN_STATE.WARN_FLAG, 0);
     EXPECT_EQ(RESULT_ARRAYS.NROWS, 3);
@@ -143,7 +143,7 @@ TEST_F(ResultsFiles, EnglishTablesPrintFeetAndKeepInchesForThePlot) {
     SPEC_COND.STA[2] = 0;
     SPEC_COND.STA[3] = 2;
     RUN_STATE.WARN_FLAG = 1;
-    write_results();
+    take_results();
     EXPECT_EQ(RUN_STATE.WARN_FLAG, 0);
 
     const std::string expected =
@@ -223,7 +223,7 @@ TEST_F(ResultsFiles, SolvedCantileverShearAndMomentMatchTheLoad) {
     CONTROL.NSPEC = 1;
     testing::specify(1, 3, n, 0.0, 0.0);
     ASSERT_EQ(solve_wall(), StepEnd::Go);
-    write_results();
+    take_results();
     ASSERT_EQ(RUN_STATE.WARN_FLAG, 0);
     const ResultArrays& r = RESULT_ARRAYS;
     ASSERT_EQ(r.NROWS, n + 1);

@@ -1,8 +1,7 @@
-#include "engine/soil_block_step.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/test_channel_files.h"
+#include "engine/problem_steps.h"
 #include "include/problem.h"
 #include "include/soil_layers.h"
 

@@ -120,9 +120,9 @@ StepEnd place_stiffness_and_anchor_rows() {
         return StepEnd::EndAnalysis;
     }
     const int rows = RUN_STATE.NSTIFF > 0 ? RUN_STATE.NSTIFF : 0;
-    // The rows of the list: the stiffness rows, the tie-backs and the struts.
-    EPCOM.SUPPORT_LEVELS.SUP_COUNT = support_row_count(0, RUN_STATE.NSTIFF);
-    const int count = EPCOM.SUPPORT_LEVELS.SUP_COUNT;
+    // The rows of the list: the stiffness rows, the tie-backs and the struts. (The support
+    // levels are counted once the wale records have been read.)
+    const int count = support_row_count(0, RUN_STATE.NSTIFF);
 
     LastTableRow& row = LAST_TABLE_ROW;
     RangeState st;

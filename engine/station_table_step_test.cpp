@@ -107,7 +107,9 @@ TEST_F(StationTableStep, WallSectionAndContinuedLoadRange) {
     // Load row 1 and load row NLOAD are point rows; no stiffness or anchor row follows.
     EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_TOP, 0.0);
     EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_LOW, 8.0);
-    EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_COUNT, 0);
+    // The three load rows are the support levels once the anchors and wales are read.
+    EXPECT_EQ(read_anchors_and_wales(), StepEnd::Go);
+    EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_COUNT, 3);
 
     const Lines rows = {
         // the wall section: opening row at its top, closing row at its bottom, its own EI
@@ -178,7 +180,6 @@ TEST_F(StationTableStep, StiffnessRowTieBackAndStrut) {
     // The first row of the list is not a point row; the last one is the strut at 6 m.
     EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_TOP, -1.0);
     EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_LOW, 6.0);
-    EXPECT_EQ(EPCOM.SUPPORT_LEVELS.SUP_COUNT, 3);
 
     EXPECT_EQ(read_anchors_and_wales(), StepEnd::Go);
     EXPECT_EQ(WALE_TABLE.NWREC, 2);

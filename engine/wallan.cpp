@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "earth_pressure/work_array_allocation.h"
 #include "engine/input/problem_records.h"
 #include "engine/input/py_curve_records.h"
 #include "engine/input/run_file.h"
@@ -51,6 +52,12 @@ void write_problem_start() {
     write_problem_heading(CH_MONITOR);
 }
 
+// Release of the problem's work arrays (a failure, such as arrays never allocated, is ignored).
+void release_work_arrays() {
+    int stat = 0;
+    EPFREE(stat);
+}
+
 // The records and the station model of one problem, up to the p-y curves.
 StepEnd read_problem_records() {
     set_units_and_echo_control();
@@ -89,12 +96,14 @@ StepEnd run_problem() {
     // rows of an earlier problem.
     if (CONTROL.NSECT > 0) {
         if (StepEnd e = solve_wall(); e != StepEnd::Go) return e;
-        write_results();
+        take_results();
     } else {
         r.WARN_FLAG = 1;
     }
     read_end_key(r);
+    // An end key of 0 or NSTAGE (the last stage) ends the run; any other starts the next problem.
     if (r.END_KEY == CONTROL.NSTAGE || r.END_KEY == 0) return StepEnd::EndAnalysis;
+    // The problem's plot block is headed by plot code 2 after an end key of 9, else by NSTAGE.
     write_plot_block(r.END_KEY == 9 ? 2 : CONTROL.NSTAGE);
     release_work_arrays();
     return StepEnd::Go;

@@ -8,9 +8,13 @@ namespace korvan {
 // Counters and flags of a run. They start at zero in every call (reset_run_state); the title
 // texts are read per problem.
 struct RunState {
-    int IPROB = 0;      // number of the current problem, counted from 1
-    int WARN_FLAG = 0;  // 1 when the last solved problem ended with a solution warning
-    int END_KEY = 0;    // the value read at the end of a problem
+    int IPROB = 0;  // number of the current problem, counted from 1
+    // 1 when the last problem that came to its results has no result tables (its solution
+    // ended with a warning, or its wall has no sections and nothing was solved), 0 when it wrote
+    // them; while it is 1 a plot block is the short one. A problem that ends the run before its
+    // results leaves it as it was.
+    int WARN_FLAG = 0;
+    int END_KEY = 0;  // the value read at the end of a problem
     FixedText<80> TITLE;
     FixedText<80> RUN_TITLE;  // the first problem's title
     int PRINT_STEP = 0;       // row step of the pressure echo

@@ -12,8 +12,6 @@ namespace korvan {
 
 namespace {
 
-// The flow-around bearing factor of the clays.
-constexpr double NP_CAP = 9.0;
 // The depth factor A of sand beyond six widths, by which the flow resistance grows beyond the
 // wedge's reach (a single-precision value).
 constexpr double DEEP_A = static_cast<double>(0.88f);

@@ -125,6 +125,10 @@ void add_resistance_integral(const StationPlace& at, double pu, LayerWork& work)
     }
 }
 
+namespace {
+
+// The constants of the curve of Reese's form (PowerCurve) through (ym, pm) and (yu, pu) with the
+// initial modulus kz.
 PowerCurve power_curve(double kz, double pu, double pm, double ym, double yu) {
     PowerCurve c;
     c.kz = kz;
@@ -138,6 +142,8 @@ PowerCurve power_curve(double kz, double pu, double pm, double ym, double yu) {
     c.yk = std::pow(c.C / kz, c.n / (c.n - 1.0));
     return c;
 }
+
+}  // namespace
 
 PowerCurve station_power_curve(const StationPlace& at, const StationValues& v, double z, double pu,
                                double pm, LayerWork& work) {

@@ -81,7 +81,6 @@ struct PowerCurve {
     double C = 0.0;
     double yk = 0.0;
 };
-PowerCurve power_curve(double kz, double pu, double pm, double ym, double yu);
 // The curve of a station at the resistance depth z: ym = w/60 and yu = 3 w/80 with w the width
 // b, or the unit strip of a continuous wall when the soil block set it, and the initial modulus
 // kpy z; on the excavation side the station's pu goes into the layer's integral.

@@ -36,8 +36,7 @@ constexpr double WALL_FRICTION = f(10.0f * static_cast<float>(PI_SINGLE) / 180.0
 constexpr double KA_SLOPE = f(1.0e-10f);
 constexpr double WEDGE_SLOPE = 1.0e-14;
 constexpr double COHESION_SLOPE = 1.0e-20;
-// The flow-around bearing factor that caps Np, and the share of ps in pm.
-constexpr double NP_CAP = 9.0;
+// The share of ps in pm.
 constexpr double PS_SHARE = 1.5;
 
 // The default modulus: the cohesion part by strength (below 1000, 2000 and 4000 lb/ft^2, in psi

@@ -24,8 +24,6 @@ constexpr double SINGLE_YMIN = static_cast<double>(1.0e-14f);
 constexpr double SLOPE_YMIN = 1.0e-14;
 // A depth zr this small is replaced by the width.
 constexpr double ZR_MIN = 1.0e-6;
-// The flow-around bearing factor that caps Np.
-constexpr double NP_CAP = 9.0;
 
 // The deflections of the curve as fractions of 8 y50.
 constexpr double DEFLECTION_FACTORS[CURVE_POINTS + 1] = {

@@ -9,6 +9,7 @@
 #include "soil_curves/equivalent_depth.h"
 #include "soil_curves/pressure_offset.h"
 #include "soil_curves/profile_lookups.h"
+#include "soil_curves/py_constants.h"
 #include "soil_curves/station_conditions.h"
 
 namespace korvan {
@@ -19,8 +20,6 @@ namespace {
 // the deflection scale with log10 of the number of cycles.
 constexpr double CYCLIC_TAIL = static_cast<double>(9.6f);
 constexpr double CYCLIC_STRETCH = static_cast<double>(0.6f);
-// The flow-around factor that caps the wedge resistance.
-constexpr double FLOW_AROUND = 9.0;
 // The deflections at which the curve reaches pu, in y50, and the last one of static loading
 // (1.25 times as far).
 constexpr double REACH = 16.0;
@@ -95,7 +94,7 @@ StationCurve STCLAY(const StationPlace& at, LayerWork& work) {
     const ExcavationSlope slope = stiff_clay_slope(at.side);
     const double f = slope.reduces ? 1.0 / (1.0 + slope.tan_theta) : 1.0;
     if (slope.reduces) pw = f * pw;
-    const double flow = FLOW_AROUND * c * b;
+    const double flow = NP_CAP * c * b;
     double pu = pw < flow ? pw : flow;
     const bool continuous = continuous_wall();
     if (continuous) {

@@ -4,7 +4,7 @@
 //   free-format read    read_list(INPUT, NINCR, HINCR, YMAX);
 //   fixed-layout write  write_fmt(REPORT, "(6X,'NUMBER OF INCREMENTS = ',I10)", {NINCR});
 //   free-format write   write_list(PLOT, {code, rows, units});
-//   one text field      read_text(RUNFILE, TITLE, 70);
+//   one text field      read_text(INPUT, TITLE, 70);
 //
 // Files are known by channel numbers (below; the channel table is in channel_table.h). Every output
 // record ends in CR LF; an input record may end in CR LF or in LF alone. A fatal input/output error

@@ -16,8 +16,7 @@ void write_force_row(int ch, int number, int j) {
               {number, a.STA[j], a.ADEPTH[j], a.HFORCE[j], a.AXFORCE[j], a.FORCE_EACH[j]});
 }
 
-}  // namespace
-
+// "TIE BACK RESULTS": tie-backs 1..NTIEB.
 void write_tieback_results(int ch) {
     const UnitLabels& u = UNIT_LABELS;
     write_fmt(ch, "()");
@@ -35,6 +34,7 @@ void write_tieback_results(int ch) {
     for (int j = 1; j <= tieback_count(); ++j) write_force_row(ch, j, j);
 }
 
+// "STRUT/RAKER RESULTS": struts 1..NSTRUT, entries NTIEB+1.. of ANCHOR_TABLE.
 void write_strut_results(int ch) {
     const UnitLabels& u = UNIT_LABELS;
     write_fmt(ch, "()");
@@ -51,6 +51,8 @@ void write_strut_results(int ch) {
               "' --------------   --------------   --------------')");
     for (int k = 1; k <= strut_count(); ++k) write_force_row(ch, k, strut_entry(k));
 }
+
+}  // namespace
 
 void write_wale_results(int ch, int first, int count) {
     const UnitLabels& u = UNIT_LABELS;

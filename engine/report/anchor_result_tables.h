@@ -3,10 +3,6 @@
 
 namespace korvan {
 
-// "TIE BACK RESULTS": tie-backs 1..NTIEB.
-void write_tieback_results(int ch);
-// "STRUT/RAKER RESULTS": struts 1..NSTRUT, entries NTIEB+1.. of ANCHOR_TABLE.
-void write_strut_results(int ch);
 // "WALES RESULTS" for count anchors from entry first on, numbered 1..count.
 void write_wale_results(int ch, int first, int count);
 

@@ -40,6 +40,8 @@ void write_run_file_notice(int ch) {
     write_fmt(ch, "(' BEFORE COMPUTATION.  TRY IT AGAIN!')");
 }
 
+namespace {
+
 void write_banner(int ch, std::string_view version) {
     write_fmt(ch, "(5X,73('='))");
     write_fmt(ch, "()");
@@ -64,6 +66,8 @@ void write_file_header(int ch, std::string_view input, std::string_view report,
     write_fmt(ch, "(5X,'Name of plot output file    : ',A,A)", {plt.base, plt.extension});
     write_fmt(ch, "()");
 }
+
+}  // namespace
 
 void write_date_block(int ch, const std::tm& local) {
     static const char* const kMonths[12] = {"January",   "February", "March",    "April",

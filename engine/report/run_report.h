@@ -25,9 +25,6 @@ PathParts split_absolute(std::string_view absolute);
 // The notice on a name line of the run file that cannot be read.
 void write_run_file_notice(int ch);
 
-void write_banner(int ch, std::string_view version);
-void write_file_header(int ch, std::string_view input, std::string_view report,
-                       std::string_view plot);
 void write_date_block(int ch, const std::tm& local);
 // The start of a problem's report: two empty records from the second problem on, the banner,
 // the file header, the date and time block and the problem heading.

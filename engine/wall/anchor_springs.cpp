@@ -9,6 +9,20 @@
 
 namespace korvan {
 
+namespace {
+
+// The horizontal spring over WIDTH of wall: the axial stiffness of the unbonded length, times
+// the cosine, shared out over the width per anchor spacing. English units (iunits = 1): length
+// and spacing in feet, width in inches; otherwise all in one length unit.
+double anchor_spring(int iunits, double area, double modulus, double cosa, double length,
+                     double spacing, double width) {
+    if (iunits == 1) return (area * modulus * cosa) / ((12.0 * length) * (12.0 * spacing / width));
+    // SI, and any other unit code, in one length unit.
+    return (area * modulus * cosa) / ((spacing / width) * length);
+}
+
+}  // namespace
+
 void convert_anchor(int j) {
     AnchorTable& a = ANCHOR_TABLE;
     const int iunits = CONTROL.IUNITS;
@@ -25,13 +39,6 @@ bool anchor_station_on_wall(int station, int nincr) {
 
 double anchor_cosine(double angle_deg) {
     return std::cos(angle_deg * PI_SINGLE / 180.0);
-}
-
-double anchor_spring(int iunits, double area, double modulus, double cosa, double length,
-                     double spacing, double width) {
-    if (iunits == 1) return (area * modulus * cosa) / ((12.0 * length) * (12.0 * spacing / width));
-    // SI, and any other unit code, in one length unit.
-    return (area * modulus * cosa) / ((spacing / width) * length);
 }
 
 double anchor_load(int iunits, double spacing, double width, double prestress, double cosa) {

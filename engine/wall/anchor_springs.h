@@ -16,12 +16,6 @@ bool anchor_station_on_wall(int station, int nincr);
 // single precision.
 double anchor_cosine(double angle_deg);
 
-// The horizontal spring over WIDTH of wall: the axial stiffness of the unbonded length, times
-// the cosine, shared out over the width per anchor spacing. English units (iunits = 1): length
-// and spacing in feet, width in inches; otherwise all in one length unit.
-double anchor_spring(int iunits, double area, double modulus, double cosa, double length,
-                     double spacing, double width);
-
 // The horizontal load over WIDTH of wall from the prestress force (negative: towards the soil
 // behind the wall).
 double anchor_load(int iunits, double spacing, double width, double prestress, double cosa);

@@ -50,14 +50,12 @@ int generated_station(double depth, double h) {
     return nearest(at);  // the least integer for a depth beyond them or NaN
 }
 
-void set_generated_curve(PyCurveTable& t, int c, int station, const double* p, const double* y) {
-    t.FROM[c] = station + 4;
-    t.TO[c] = station + 4;
-    t.CONTD[c] = 1;
-    t.NPT[c] = JOINED_POINTS;
-    join_generated_curve(p, y, t.Y[c], t.P[c]);
-}
+namespace {
 
+// One generated station block joined into one curve of 33 points for both directions: rows
+// 1-17 of p and y (1-based) are the excavation side, rows 18-34 the backfill side. The backfill
+// side comes first in reverse order with its deflections negated, then the excavation side's
+// points 2 to 17 with their resistances negated. Y and P are 1-based.
 void join_generated_curve(const double* p, const double* y, double* Y, double* P) {
     for (int k = 1; k <= 17; ++k) {
         Y[k] = -y[35 - k];
@@ -67,6 +65,16 @@ void join_generated_curve(const double* p, const double* y, double* Y, double* P
         Y[k] = y[k - 16];
         P[k] = -p[k - 16];
     }
+}
+
+}  // namespace
+
+void set_generated_curve(PyCurveTable& t, int c, int station, const double* p, const double* y) {
+    t.FROM[c] = station + 4;
+    t.TO[c] = station + 4;
+    t.CONTD[c] = 1;
+    t.NPT[c] = JOINED_POINTS;
+    join_generated_curve(p, y, t.Y[c], t.P[c]);
 }
 
 void scale_by_increment(PyCurveTable& t, int c, double h) {

@@ -38,12 +38,6 @@ int generated_station(double depth, double h);
 // Generated curve c at a station: the station block p, y joined into one curve of 33 points.
 void set_generated_curve(PyCurveTable& t, int c, int station, const double* p, const double* y);
 
-// One generated station block joined into one curve of 33 points for both directions: rows
-// 1-17 of p and y (1-based) are the excavation side, rows 18-34 the backfill side. The backfill
-// side comes first in reverse order with its deflections negated, then the excavation side's
-// points 2 to 17 with their resistances negated. Y and P are 1-based.
-void join_generated_curve(const double* p, const double* y, double* Y, double* P);
-
 // Curve c's resistances from per unit length to per station.
 void scale_by_increment(PyCurveTable& t, int c, double h);
 

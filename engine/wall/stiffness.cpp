@@ -9,11 +9,17 @@
 
 namespace korvan {
 
+namespace {
+
+// EI of an elastic section at depth x between the section's top xtop (EI eit) and its bottom
+// xbot (EI eib).
 double tapered_ei(double x, double xtop, double xbot, double eit, double eib) {
     // A section of no length has nothing to interpolate over.
     if (xbot == xtop) return eit;
     return eit + (x - xtop) * (eib - eit) / (xbot - xtop);
 }
+
+}  // namespace
 
 double moment_curvature_ei(const double* mom, const double* cur, int npt, double phi,
                            double ei_before) {

@@ -16,10 +16,6 @@ enum class StiffnessPass {
     NonlinearUpdate,
 };
 
-// EI of an elastic section at depth x between the section's top xtop (EI eit) and its bottom
-// xbot (EI eib).
-double tapered_ei(double x, double xtop, double xbot, double eit, double eib);
-
 // EI of a nonlinear section at the curvature phi from its npt moment-curvature points mom, cur
 // (1-based, curvature ascending); ei_before when the set has fewer than two points.
 double moment_curvature_ei(const double* mom, const double* cur, int npt, double phi,

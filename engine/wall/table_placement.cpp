@@ -54,7 +54,7 @@ int contd_of(int ic) {
     return ic == std::numeric_limits<int>::min() ? ic : ic - 1;
 }
 
-bool station_on_wall(long long station, int nincr) {
+bool station_in_arrays(long long station, int nincr) {
     return station >= -3 && station <= static_cast<long long>(nincr) + 3;
 }
 
@@ -62,10 +62,10 @@ Placement place_row(RangeState& st, StationData& sd, const TableRow& row, const 
                     int nincr) {
     const int v = range_code(st, row.IC);
     st.prev_contd = static_cast<long long>(row.IC) - 1;
-    // Every row's own stations lie on the wall, whatever its code: the restraint results go
+    // Every row's own stations lie within the arrays, whatever its code: the restraint results go
     // through FROM to TO of every stiffness row as it was read. (A row of code 1 has them as its
     // range, tested below after the order.)
-    if (v != 1 && (!station_on_wall(row.FROM, nincr) || !station_on_wall(row.TO, nincr))) {
+    if (v != 1 && (!station_in_arrays(row.FROM, nincr) || !station_in_arrays(row.TO, nincr))) {
         st.range_start = row.FROM;
         st.range_end = row.TO;
         return Placement::OutsideWall;
@@ -97,7 +97,7 @@ Placement place_row(RangeState& st, StationData& sd, const TableRow& row, const 
 
     const long long n = static_cast<long long>(end) - start;
     if (n < 0) return Placement::NotInOrder;
-    if (!station_on_wall(start, nincr) || !station_on_wall(end, nincr))
+    if (!station_in_arrays(start, nincr) || !station_in_arrays(end, nincr))
         return Placement::OutsideWall;
 
     const double dn = static_cast<double>(n);
@@ -139,7 +139,7 @@ TableRow table_row(const LastTableRow& row, double p) {
 }
 
 double ei_at(const StationData& sd, int station, int nincr) {
-    if (!station_on_wall(station, nincr)) return 0.0;
+    if (!station_in_arrays(station, nincr)) return 0.0;
     return sd.EI[slot_of(station)];
 }
 
