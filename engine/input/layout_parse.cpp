@@ -42,13 +42,54 @@ class Parser {
         list(layout.items, outer, layout.stay);
         if (error_.empty() && p_ != s_.size()) fail("text after the closing parenthesis");
         layout.error = error_;
+        bool groups = false;
         for (std::size_t i = 0; i < layout.items.size(); ++i) {
-            if (layout.items[i].kind == LayoutKind::Group) layout.restart = i;
+            if (layout.items[i].kind == LayoutKind::Group) {
+                layout.restart = i;
+                groups = true;
+            }
         }
+        if (error_.empty() && !groups) layout.steps = steps(layout.items);
         return layout;
     }
 
   private:
+    // The steps of the items of a layout without groups.
+    static std::vector<LayoutStep> steps(const std::vector<LayoutItem>& items) {
+        std::vector<LayoutStep> steps;
+        LayoutStep next;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const LayoutItem& it = items[i];
+            switch (it.kind) {
+                case LayoutKind::Blanks:
+                    next.blanks =
+                        (next.blanks < 0 ? 0 : next.blanks) + (it.count > 0 ? it.count : 0);
+                    break;
+                case LayoutKind::Scale:
+                    next.scales = true;
+                    next.scale = it.count;
+                    break;
+                case LayoutKind::Literal:
+                case LayoutKind::EndRecord:
+                    next.kind = it.kind;
+                    next.item = i;
+                    steps.push_back(next);
+                    next = LayoutStep{};
+                    break;
+                default:
+                    for (int n = 0; n < it.count; ++n) {
+                        next.kind = it.kind;
+                        next.item = i;
+                        steps.push_back(next);
+                        next = LayoutStep{};
+                    }
+                    break;
+            }
+        }
+        if (next.blanks >= 0 || next.scales) steps.push_back(next);
+        return steps;
+    }
+
     void fail(std::string why) {
         if (error_.empty()) error_ = std::move(why);
         p_ = s_.size();
@@ -194,7 +235,9 @@ struct TextHash {
 }  // namespace
 
 Layout parse_layout(std::string_view text) {
-    return Parser(without_blanks(text)).parse();
+    Layout layout = Parser(without_blanks(text)).parse();
+    layout.text = std::string(text);
+    return layout;
 }
 
 const Layout& parsed_layout(std::string_view text) {
