@@ -119,8 +119,11 @@ struct Channel {
     ChannelMode mode = ChannelMode::Closed;
     std::string name;  // the name the channel was opened with
     std::FILE* file = nullptr;
-    // Input: the record last read, the position in it, and how many records have been read.
-    std::string record;
+    // Input: the record last read, the position in it, and how many records have been read. The
+    // record lies in the bytes read from the file where it stands there whole, until the next
+    // record is read; one that runs over the end of those bytes is put together in `joined`.
+    std::string_view record;
+    std::string joined;
     std::size_t pos = 0;
     long records = 0;
     // Input: the bytes read from the file (in_end of them) and not yet taken into records, from

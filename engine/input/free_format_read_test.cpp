@@ -166,6 +166,30 @@ TEST_F(FreeFormatReadTest, RealsEndAtTheirSeparators) {
     EXPECT_EQ(v[3], 150.0);
 }
 
+// The channel takes its file by blocks of 16384 bytes: a record taken where it stands in one
+// block and a record put together from two read alike, however the block boundary falls.
+TEST_F(FreeFormatReadTest, RecordsOverTheEndOfABlockOfTheFile) {
+    constexpr std::size_t BLOCK = 16384;
+    const std::string cases[] = {
+        std::string(BLOCK - 4, ' ') + "7.5\r\n8\n",  // the CR last in the block, the LF first
+        std::string(BLOCK - 3, ' ') + "7.5\r\n8\n",  // CR LF both in the next block
+        std::string(BLOCK - 5, ' ') + "7.5\r\n8\n",  // CR LF last in the block
+        std::string(BLOCK - 2, ' ') + "7.5\r\n8\n",  // the value split by the boundary
+        "1\n" + std::string(BLOCK - 5, ' ') + "7.5\n8\r\n",  // LF first in the next block
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.size());
+        input(text);
+        double x = 0.0, y = 0.0;
+        if (text[0] == '1') read_list(CH_INPUT, y);
+        read_list(CH_INPUT, x);
+        read_list(CH_INPUT, y);
+        EXPECT_EQ(x, 7.5);
+        EXPECT_EQ(y, 8.0);
+        close_channel(CH_INPUT);
+    }
+}
+
 TEST_F(FreeFormatReadTest, MixedItemsWithCopiesOfOneValue) {
     input("2*3 , 4.5\n");
     int i = 0;
