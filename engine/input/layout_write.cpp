@@ -27,7 +27,7 @@ class LayoutRun {
         for (;;) {
             const std::size_t used_before = next_;
             // stopped at an item without value
-            if (!(stepped ? steps() : items(layout_.items, from))) break;
+            if (!(stepped ? steps(from) : items(layout_.items, from))) break;
             if (next_ == values_.size()) break;  // the layout ended with the values
             if (next_ == used_before) {
                 fatal_io(
@@ -36,7 +36,7 @@ class LayoutRun {
             }
             // Values remain: a new record, from the last top-level group on.
             record_.end();
-            from = layout_.restart;
+            from = stepped ? layout_.restart_step : layout_.restart;
         }
         if (layout_.stay) {
             record_.skip(0);  // the record stays begun
@@ -48,24 +48,25 @@ class LayoutRun {
   private:
     std::string quoted() const { return "'" + layout_.text + "'"; }
 
-    // The steps of a layout without groups, as items() runs its items.
-    bool steps() {
-        for (const LayoutStep& s : layout_.steps) {
+    // The steps from `from` on, as items() runs the items.
+    bool steps(std::size_t from) {
+        const LayoutStep* const end = layout_.steps.data() + layout_.steps.size();
+        for (const LayoutStep* step = layout_.steps.data() + from; step < end; ++step) {
+            const LayoutStep& s = *step;
             if (s.blanks >= 0) record_.skip(s.blanks);
             if (s.scales) scale_ = s.scale;
-            const LayoutItem& it = layout_.items[s.item];
             switch (s.kind) {
                 case LayoutKind::Blanks:
                     break;
                 case LayoutKind::Literal:
-                    record_.put(it.text);
+                    record_.put(s.item->text);
                     break;
                 case LayoutKind::EndRecord:
-                    for (int n = 0; n < it.count; ++n) record_.end();
+                    for (int n = 0; n < s.item->count; ++n) record_.end();
                     break;
                 default:
                     if (next_ == values_.size()) return false;
-                    field(it, values_.begin()[next_]);
+                    field(*s.item, values_.begin()[next_]);
                     ++next_;
                     break;
             }
