@@ -19,7 +19,8 @@ namespace korvan {
 // passed over by nX are held back until something is written after them, so that a record never
 // ends in blanks made by nX alone. The bytes keep their room from write to write, so that once
 // they have grown a write allocates nothing (the iteration of the solution writes its monitoring
-// row this way).
+// row this way). Taking room for a field and ending a record are a few instructions, inlined
+// into every writer.
 class RecordBuffer {
   public:
     RecordBuffer() = default;
@@ -29,7 +30,7 @@ class RecordBuffer {
     bool open() const { return open_; }
     // Room for a field of n bytes at the end of the record begun, after the held-back blanks:
     // the field is written there.
-    char* field(std::size_t n) {
+    [[gnu::always_inline]] char* field(std::size_t n) {
         open_ = true;
         const std::size_t blanks = static_cast<std::size_t>(held_blanks_);
         held_blanks_ = 0;
@@ -48,7 +49,7 @@ class RecordBuffer {
     // The length of the record begun, without held-back blanks.
     std::size_t open_length() const { return size_ - open_from_; }
     // Ends the record begun (an empty one when none was), without its held-back blanks.
-    void end() {
+    [[gnu::always_inline]] void end() {
         char* p = grow(ending_.size());
         if (ending_.size() == 2) {
             p[0] = ending_[0];
@@ -88,7 +89,7 @@ class RecordBuffer {
 
   private:
     // n more bytes at the end; the storage grows (and keeps its room) when it must.
-    char* grow(std::size_t n) {
+    [[gnu::always_inline]] char* grow(std::size_t n) {
         if (size_ + n > room_) move_to_room(2 * (size_ + n));
         char* p = bytes_.get() + size_;
         size_ += n;
@@ -96,7 +97,7 @@ class RecordBuffer {
     }
     // Storage of n bytes, the bytes written so far moved into it. The storage is not cleared:
     // its pages are first touched when they are written.
-    void move_to_room(std::size_t n) {
+    [[gnu::noinline]] void move_to_room(std::size_t n) {
         std::unique_ptr<char[]> larger(new char[n]);
         if (size_ > 0) std::memcpy(larger.get(), bytes_.get(), size_);
         bytes_ = std::move(larger);
@@ -118,8 +119,11 @@ struct Channel {
     ChannelMode mode = ChannelMode::Closed;
     std::string name;  // the name the channel was opened with
     std::FILE* file = nullptr;
-    // Input: the record last read, the position in it, and how many records have been read.
-    std::string record;
+    // Input: the record last read, the position in it, and how many records have been read. The
+    // record lies in the bytes read from the file where it stands there whole, until the next
+    // record is read; one that runs over the end of those bytes is put together in `joined`.
+    std::string_view record;
+    std::string joined;
     std::size_t pos = 0;
     long records = 0;
     // Input: the bytes read from the file (in_end of them) and not yet taken into records, from

@@ -97,7 +97,8 @@ void open_input(int ch, std::string_view name) {
     std::setvbuf(f, nullptr, _IONBF, 0);
     c.file = f;
     c.mode = ChannelMode::Input;
-    c.record.clear();
+    c.record = {};
+    c.joined.clear();
     c.pos = 0;
     c.records = 0;
     c.in_length = 0;
@@ -189,28 +190,47 @@ int peek(Channel& c) {
 }  // namespace
 
 int fetch_record(Channel& c) {
-    c.record.clear();
+    c.record = {};
     c.pos = 0;
     if (peek(c) < 0) return c.in_failed ? ERR_READ : -1;
-    // A last record without its line end still counts as a record. Room is kept for one more
-    // character than a record holds, the CR before its LF.
+    // A record whose line end lies in the bytes read is taken where it stands.
+    {
+        const char* start = c.in_bytes.get() + c.in_pos;
+        const std::size_t available = c.in_length - c.in_pos;
+        const std::size_t look = available < RECORD_ROOM + 1 ? available : RECORD_ROOM + 1;
+        const void* lf = std::memchr(start, '\n', look);
+        if (lf != nullptr) {
+            std::size_t n = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
+            c.in_pos += n + 1;
+            if (c.in_failed) return ERR_READ;
+            if (n > 0 && start[n - 1] == '\r') --n;
+            c.record = std::string_view(start, n);
+            ++c.records;
+            return c.record.size() > RECORD_ROOM ? ERR_READ : 0;
+        }
+    }
+    // Otherwise it is put together from block after block. A last record without its line end
+    // still counts as a record. Room is kept for one more character than a record holds, the CR
+    // before its LF.
+    std::string& record = c.joined;
+    record.clear();
     bool cut = false;
     for (;;) {
         if (c.in_pos == c.in_length && !refill(c)) break;
         const char* start = c.in_bytes.get() + c.in_pos;
-        const std::size_t room = RECORD_ROOM + 1 - c.record.size();
+        const std::size_t room = RECORD_ROOM + 1 - record.size();
         const std::size_t available = c.in_length - c.in_pos;
         const std::size_t look = available < room ? available : room;
         const void* lf = std::memchr(start, '\n', look);
         if (lf != nullptr) {
             const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
-            c.record.append(start, n);
+            record.append(start, n);
             c.in_pos += n + 1;
             break;
         }
-        c.record.append(start, look);
+        record.append(start, look);
         c.in_pos += look;
-        if (c.record.size() > RECORD_ROOM) {
+        if (record.size() > RECORD_ROOM) {
             // The record is full: it ends here only if its line does.
             const int next = peek(c);
             if (next == '\n') {
@@ -222,9 +242,10 @@ int fetch_record(Channel& c) {
         }
     }
     if (c.in_failed) return ERR_READ;
-    if (!cut && !c.record.empty() && c.record.back() == '\r') c.record.pop_back();
+    if (!cut && !record.empty() && record.back() == '\r') record.pop_back();
+    c.record = record;
     ++c.records;
-    return c.record.size() > RECORD_ROOM ? ERR_READ : 0;
+    return record.size() > RECORD_ROOM ? ERR_READ : 0;
 }
 
 void need_record(int ch, Channel& c) {

@@ -26,17 +26,20 @@ inline bool ends_value(char c) {
 }
 
 // n blanks at p. The few between and before the fields of a record are stored without a call:
-// two stores of eight (or four) bytes that may overlap.
+// two stores of sixteen, eight or four bytes that may overlap.
 [[gnu::always_inline]] inline void put_blanks(char* p, std::size_t n) {
-    constexpr char EIGHT[] = "        ";
-    if (n > 16) {
+    constexpr char SIXTEEN[] = "                ";
+    if (n > 32) {
         std::memset(p, ' ', n);
+    } else if (n >= 16) {
+        std::memcpy(p, SIXTEEN, 16);
+        std::memcpy(p + n - 16, SIXTEEN, 16);
     } else if (n >= 8) {
-        std::memcpy(p, EIGHT, 8);
-        std::memcpy(p + n - 8, EIGHT, 8);
+        std::memcpy(p, SIXTEEN, 8);
+        std::memcpy(p + n - 8, SIXTEEN, 8);
     } else if (n >= 4) {
-        std::memcpy(p, EIGHT, 4);
-        std::memcpy(p + n - 4, EIGHT, 4);
+        std::memcpy(p, SIXTEEN, 4);
+        std::memcpy(p + n - 4, SIXTEEN, 4);
     } else {
         if (n > 0) p[0] = ' ';
         if (n > 1) p[1] = ' ';

@@ -107,6 +107,21 @@ void read_items(int ch, std::initializer_list<ReadItem> items) {
         if (k == '/') break;
         after_comma = false;
 
+        // A real in its short form, ended by a separator or the record's end, is scanned where
+        // it stands in one pass; any other value takes the general way below.
+        if (item->kind() == ReadItem::Kind::Real) {
+            const char* const record = c.record.data();
+            const char* const end = record + c.record.size();
+            double x = 0.0;
+            const char* const stop = scan_short_real(record + c.pos, end, x);
+            if (stop != nullptr && (stop == end || ends_value(*stop))) {
+                *item->real_place() = x;
+                ++item;
+                c.pos = static_cast<std::size_t>(stop - record);
+                continue;
+            }
+        }
+
         // r* (r null values) or r*c (r copies of c).
         long repeat = 1;
         std::size_t p = c.pos;

@@ -149,6 +149,47 @@ TEST_F(FreeFormatReadTest, RealsWithTheirExponentForms) {
     EXPECT_TRUE(std::isnan(nan));
 }
 
+// A real is scanned where it stands up to the separator that ends it; one that goes on past its
+// number (a repeat count, more digits than the short form holds) is taken as a whole.
+TEST_F(FreeFormatReadTest, RealsEndAtTheirSeparators) {
+    input("1.25,2.5E1\t-0.06/ 9\n2*0.5 12345678901234567890 1.5+2\n");
+    double v[4] = {KEPT, KEPT, KEPT, KEPT};
+    read_list(CH_INPUT, v[0], v[1], v[2], v[3]);
+    EXPECT_EQ(v[0], 1.25);
+    EXPECT_EQ(v[1], 25.0);
+    EXPECT_EQ(v[2], -0.06);
+    EXPECT_EQ(v[3], KEPT);  // after the slash
+    read_list(CH_INPUT, v[0], v[1], v[2], v[3]);
+    EXPECT_EQ(v[0], 0.5);
+    EXPECT_EQ(v[1], 0.5);
+    EXPECT_EQ(v[2], 12345678901234567890.0);
+    EXPECT_EQ(v[3], 150.0);
+}
+
+// The channel takes its file by blocks of 16384 bytes: a record taken where it stands in one
+// block and a record put together from two read alike, however the block boundary falls.
+TEST_F(FreeFormatReadTest, RecordsOverTheEndOfABlockOfTheFile) {
+    constexpr std::size_t BLOCK = 16384;
+    const std::string cases[] = {
+        std::string(BLOCK - 4, ' ') + "7.5\r\n8\n",  // the CR last in the block, the LF first
+        std::string(BLOCK - 3, ' ') + "7.5\r\n8\n",  // CR LF both in the next block
+        std::string(BLOCK - 5, ' ') + "7.5\r\n8\n",  // CR LF last in the block
+        std::string(BLOCK - 2, ' ') + "7.5\r\n8\n",  // the value split by the boundary
+        "1\n" + std::string(BLOCK - 5, ' ') + "7.5\n8\r\n",  // LF first in the next block
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.size());
+        input(text);
+        double x = 0.0, y = 0.0;
+        if (text[0] == '1') read_list(CH_INPUT, y);
+        read_list(CH_INPUT, x);
+        read_list(CH_INPUT, y);
+        EXPECT_EQ(x, 7.5);
+        EXPECT_EQ(y, 8.0);
+        close_channel(CH_INPUT);
+    }
+}
+
 TEST_F(FreeFormatReadTest, MixedItemsWithCopiesOfOneValue) {
     input("2*3 , 4.5\n");
     int i = 0;
@@ -260,6 +301,12 @@ TEST_F(FreeFormatReadDeathTest, MalformedAndUnconvertibleValues) {
     close_channel(CH_INPUT);
     input("1 1e400\n");
     EXPECT_EXIT(read_list(CH_INPUT, x, y), ::testing::ExitedWithCode(64), "'1e400' for item 2");
+    close_channel(CH_INPUT);
+    input("1.5x 2\n");
+    EXPECT_EXIT(read_list(CH_INPUT, x, y), ::testing::ExitedWithCode(59), "'1.5x' for item 1");
+    close_channel(CH_INPUT);
+    input("2 1.5E12345\n");
+    EXPECT_EXIT(read_list(CH_INPUT, x, y), ::testing::ExitedWithCode(64), "'1.5E12345' for item 2");
     close_channel(CH_INPUT);
     input("'AB'C\n");
     FixedText<4> t;

@@ -186,6 +186,57 @@ class Parser {
     std::string error_;
 };
 
+// The most steps a layout is run by; a layout of more (groups of many repeats) runs its items.
+constexpr std::size_t MAX_STEPS = 4096;
+
+// The steps of a list of items, the groups among them repeated, appended to `steps`; `next` holds
+// the blanks and scale factor not yet folded into a step. False when they come to more than
+// MAX_STEPS, or the items visited (`visits`, counting empty groups too) to many more.
+bool add_steps(const std::vector<LayoutItem>& items, Layout& layout, std::vector<LayoutStep>& steps,
+               LayoutStep& next, std::size_t& visits) {
+    // Blanks and scale factor before a group stay before it: a write whose values start again at
+    // the group does not take them again.
+    auto flush = [&] {
+        if (next.blanks >= 0 || next.scales) steps.push_back(next);
+        next = LayoutStep{};
+    };
+    for (const LayoutItem& it : items) {
+        if (steps.size() > MAX_STEPS || ++visits > 4 * MAX_STEPS) return false;
+        switch (it.kind) {
+            case LayoutKind::Blanks:
+                next.blanks = (next.blanks < 0 ? 0 : next.blanks) + (it.count > 0 ? it.count : 0);
+                break;
+            case LayoutKind::Scale:
+                next.scales = true;
+                next.scale = it.count;
+                break;
+            case LayoutKind::Group:
+                flush();
+                if (&it == &layout.items[layout.restart]) layout.restart_step = steps.size();
+                for (int n = 0; n < it.count; ++n) {
+                    if (!add_steps(it.group, layout, steps, next, visits)) return false;
+                }
+                break;
+            case LayoutKind::Literal:
+            case LayoutKind::EndRecord:
+                next.kind = it.kind;
+                next.item = &it;
+                steps.push_back(next);
+                next = LayoutStep{};
+                break;
+            default:
+                for (int n = 0; n < it.count; ++n) {
+                    next.kind = it.kind;
+                    next.item = &it;
+                    steps.push_back(next);
+                    next = LayoutStep{};
+                }
+                break;
+        }
+    }
+    return true;
+}
+
 struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -194,7 +245,9 @@ struct TextHash {
 }  // namespace
 
 Layout parse_layout(std::string_view text) {
-    return Parser(without_blanks(text)).parse();
+    Layout layout = Parser(without_blanks(text)).parse();
+    layout.text = std::string(text);
+    return layout;
 }
 
 const Layout& parsed_layout(std::string_view text) {
@@ -213,7 +266,22 @@ const Layout& parsed_layout(std::string_view text) {
     Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(text.data()) >> 2) % SLOTS];
     if (slot.data == text.data() && *slot.text == text) return *slot.layout;
     auto found = store.find(text);
-    if (found == store.end()) found = store.emplace(std::string(text), parse_layout(text)).first;
+    if (found == store.end()) {
+        found = store.emplace(std::string(text), parse_layout(text)).first;
+        // The steps point to the items where the store keeps them, which never move.
+        Layout& layout = found->second;
+        if (layout.error.empty()) {
+            std::vector<LayoutStep> steps;
+            LayoutStep next;
+            std::size_t visits = 0;
+            if (add_steps(layout.items, layout, steps, next, visits)) {
+                if (next.blanks >= 0 || next.scales) steps.push_back(next);
+                layout.steps = std::move(steps);
+            } else {
+                layout.restart_step = 0;
+            }
+        }
+    }
     slot = {text.data(), &found->first, &found->second};
     return found->second;
 }

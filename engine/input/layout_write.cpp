@@ -14,23 +14,21 @@ namespace {
 
 class LayoutRun {
   public:
-    LayoutRun(int ch, std::string_view layout_text, std::initializer_list<Value> values,
+    LayoutRun(int ch, const Layout& layout, std::initializer_list<Value> values,
               RecordBuffer& record)
-        : ch_(ch),
-          text_(layout_text),
-          layout_(parsed_layout(layout_text)),
-          values_(values),
-          record_(record) {}
+        : ch_(ch), layout_(layout), values_(values), record_(record) {}
 
     void run() {
         if (!layout_.error.empty()) {
             fatal_io(ERR_WRITE, ch_, "malformed layout " + quoted() + ": " + layout_.error);
         }
         std::size_t from = 0;
+        const bool stepped = !layout_.steps.empty();
         for (;;) {
             const std::size_t used_before = next_;
-            if (!items(layout_.items, from)) break;  // stopped at an item without value
-            if (next_ == values_.size()) break;      // the layout ended with the values
+            // stopped at an item without value
+            if (!(stepped ? steps(from) : items(layout_.items, from))) break;
+            if (next_ == values_.size()) break;  // the layout ended with the values
             if (next_ == used_before) {
                 fatal_io(
                     ERR_WRITE, ch_,
@@ -38,7 +36,7 @@ class LayoutRun {
             }
             // Values remain: a new record, from the last top-level group on.
             record_.end();
-            from = layout_.restart;
+            from = stepped ? layout_.restart_step : layout_.restart;
         }
         if (layout_.stay) {
             record_.skip(0);  // the record stays begun
@@ -48,7 +46,33 @@ class LayoutRun {
     }
 
   private:
-    std::string quoted() const { return "'" + std::string(text_) + "'"; }
+    std::string quoted() const { return "'" + layout_.text + "'"; }
+
+    // The steps from `from` on, as items() runs the items.
+    bool steps(std::size_t from) {
+        const LayoutStep* const end = layout_.steps.data() + layout_.steps.size();
+        for (const LayoutStep* step = layout_.steps.data() + from; step < end; ++step) {
+            const LayoutStep& s = *step;
+            if (s.blanks >= 0) record_.skip(s.blanks);
+            if (s.scales) scale_ = s.scale;
+            switch (s.kind) {
+                case LayoutKind::Blanks:
+                    break;
+                case LayoutKind::Literal:
+                    record_.put(s.item->text);
+                    break;
+                case LayoutKind::EndRecord:
+                    for (int n = 0; n < s.item->count; ++n) record_.end();
+                    break;
+                default:
+                    if (next_ == values_.size()) return false;
+                    field(*s.item, values_.begin()[next_]);
+                    ++next_;
+                    break;
+            }
+        }
+        return true;
+    }
 
     // The items from `from` on; false when a value item finds no value left.
     bool items(const std::vector<LayoutItem>& list, std::size_t from) {
@@ -136,7 +160,6 @@ class LayoutRun {
     }
 
     int ch_;
-    std::string_view text_;
     const Layout& layout_;
     std::initializer_list<Value> values_;
     RecordBuffer& record_;
@@ -146,15 +169,23 @@ class LayoutRun {
 
 }  // namespace
 
+KeptLayout::KeptLayout(std::string_view text) : layout_(&parsed_layout(text)) {}
+
+void write_fmt(int ch, const KeptLayout& layout, std::initializer_list<Value> values) {
+    Channel& c = output_channel(ch);
+    LayoutRun(ch, layout.layout(), values, c.out).run();
+    hand_over(ch, c);
+}
+
 void write_fmt(int ch, std::string_view layout, std::initializer_list<Value> values) {
     Channel& c = output_channel(ch);
-    LayoutRun(ch, layout, values, c.out).run();
+    LayoutRun(ch, parsed_layout(layout), values, c.out).run();
     hand_over(ch, c);
 }
 
 std::string format_records(std::string_view layout, std::initializer_list<Value> values) {
     RecordBuffer record("\n");
-    LayoutRun(-1, layout, values, record).run();
+    LayoutRun(-1, parsed_layout(layout), values, record).run();
     return record.joined();
 }
 

@@ -81,8 +81,15 @@ TEST(LayoutWriteTest, RemainingValuesStartAgainAtTheLastTopLevelGroup) {
     // The last of two top-level groups; the group nested in the first one does not count.
     EXPECT_EQ(format_records("(I2,2(I3,1(I1)),'X',1(I4))", {1, 2, 3, 4, 5, 6, 7}),
               " 1  23  45X   6\n   7");
+    // Blanks before the group are not written again with it.
+    EXPECT_EQ(format_records("(1X,'H',2X,2(I3))", {1, 2, 3}), " H    1  2\n  3");
+    // A group of very many repeats.
+    EXPECT_EQ(format_records("(5000(I1))", {1, 2}), "12");
     // The scale factor stays in force after the restart.
     EXPECT_EQ(format_records("(1P,E10.3)", {1.0, 2.0}), " 1.000E+00\n 2.000E+00");
+    // ... also for an item before the scale factor: 3.0 is written by 1P (3.000E+00), not 0P.
+    EXPECT_EQ(format_records("(E10.3,1P,E10.3)", {1.0, 2.0, 3.0}),
+              " 0.100E+01 2.000E+00\n 3.000E+00");
 }
 
 TEST(LayoutWriteTest, StayOnTheLineLeavesTheRecordOpen) {
@@ -127,6 +134,13 @@ TEST_F(ChannelWriteTest, BlanksOfnXCarryIntoTheContinuedRecord) {
     write_fmt(CH_REPORT, "(2X,$)");
     end_line_with_blank(CH_REPORT);
     EXPECT_EQ(written(), "   A\r\n   \r\n");
+}
+
+TEST_F(ChannelWriteTest, AKeptLayoutWritesAsItsText) {
+    static const KeptLayout row("(2X,'Y=',1P,E10.3,3X,I2)");
+    write_fmt(CH_REPORT, row, {-0.5, 7});
+    write_fmt(CH_REPORT, row, {12345.0, 8, 2.0});
+    EXPECT_EQ(written(), "  Y=-5.000E-01    7\r\n  Y= 1.234E+04    8\r\n  Y= 2.000E+00\r\n");
 }
 
 TEST_F(ChannelWriteTest, ClosingEndsAnOpenRecord) {

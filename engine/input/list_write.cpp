@@ -51,6 +51,22 @@ void list_field(char* p, const Value& v) {
 // The records of one free-format write. A record left open by an earlier fixed-layout write is
 // continued; with no values it is only ended (an empty record when none was open).
 void list_records(RecordBuffer& record, std::initializer_list<Value> values) {
+    if (values.size() != 0 && !record.open()) {
+        // A record of its own whose fields fit it, as nearly every one is: its room taken at
+        // once, the fields written one after the other.
+        std::size_t length = 1;
+        for (const Value& v : values) length += field_width(v);
+        if (length <= LIST_RECORD_LIMIT) {
+            char* p = record.field(length);
+            *p++ = ' ';
+            for (const Value& v : values) {
+                list_field(p, v);
+                p += field_width(v);
+            }
+            record.end();
+            return;
+        }
+    }
     if (values.size() != 0) {
         record.put(" ");
         bool has_field = false;

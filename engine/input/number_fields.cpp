@@ -205,7 +205,8 @@ inline double product_error(double a, const Halves& b, double p) {
 // times (or over) an exact power of ten is one rounding away from the exact value, and the
 // rounding error (or the remainder of the division), formed exactly, settles the side of the
 // half. False when the power is beyond the exact ones.
-bool digits_in_double(double a, int n, std::uint64_t& digits, int& exponent) {
+[[gnu::always_inline]] inline bool digits_in_double(double a, int n, std::uint64_t& digits,
+                                                    int& exponent) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &a, sizeof bits);
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
@@ -437,8 +438,7 @@ namespace {
     const bool lead_zero = k <= 0 && need + 1 <= w;
     char* q = p + w;
     if (magnitude <= 99) {
-        q[-1] = static_cast<char>('0' + magnitude % 10);
-        q[-2] = static_cast<char>('0' + magnitude / 10);
+        std::memcpy(q - 2, PAIRS.c + 2 * magnitude, 2);
         q[-3] = exponent < 0 ? '-' : '+';
         q[-4] = letter;
     } else {

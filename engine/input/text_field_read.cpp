@@ -10,7 +10,7 @@ namespace korvan {
 namespace {
 
 // The first w characters of the record, left-justified and blank-filled to the text's length.
-void take_field(const std::string& record, char* text, std::size_t len, std::size_t w) {
+void take_field(std::string_view record, char* text, std::size_t len, std::size_t w) {
     const std::size_t n = std::min(std::min(w, record.size()), len);
     std::memcpy(text, record.data(), n);
     std::memset(text + n, ' ', len - n);

@@ -167,11 +167,14 @@ class Value {
     bool as_logical() const { return bool_; }
 
   private:
+    // The value of its kind alone: a write passes its values in a few words each.
     Kind kind_;
-    int int_ = 0;
-    double real_ = 0.0;
-    std::string_view text_;
-    bool bool_ = false;
+    union {
+        int int_;
+        double real_;
+        std::string_view text_;
+        bool bool_;
+    };
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -181,6 +184,20 @@ class Value {
 // Processing stops at the first value item for which no value remains; values left at the end
 // of the layout start a new record at the last top-level group (or the layout's start).
 void write_fmt(int ch, std::string_view layout, std::initializer_list<Value> values = {});
+
+struct Layout;
+// A layout text parsed once and kept where its writer keeps it (a static of a writer that writes
+// row after row by one layout): a write by it takes the parsed layout without finding it by its
+// text.
+class KeptLayout {
+  public:
+    explicit KeptLayout(std::string_view text);
+    const Layout& layout() const { return *layout_; }
+
+  private:
+    const Layout* layout_;
+};
+void write_fmt(int ch, const KeptLayout& layout, std::initializer_list<Value> values = {});
 
 // The same layout engine into a string: the records of one write joined by "\n", without the
 // record ends. For the layout tests and for building fields.

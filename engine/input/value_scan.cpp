@@ -146,12 +146,9 @@ int scan_integer(std::string_view text, int& v) {
     return 0;
 }
 
-int scan_real(std::string_view text, double& v) {
+const char* scan_short_real(const char* s, const char* const end, double& v) {
     // Most input values have few digits and a small exponent: as an integer mantissa times an
-    // exact power of ten, one multiplication or division rounds them correctly. Any other text,
-    // and every malformed one, goes to the rewriting.
-    const char* s = text.data();
-    const char* const end = s + text.size();
+    // exact power of ten, one multiplication or division rounds them correctly.
     bool negative = false;
     if (s < end && (*s == '+' || *s == '-')) {
         negative = *s == '-';
@@ -167,51 +164,63 @@ int scan_real(std::string_view text, double& v) {
     };
     const char* const whole = s;
     for (; s < end && is_digit(*s); ++s) {
-        if (!digit(*s)) return scan_real_rewritten(text, v);
+        if (!digit(*s)) return nullptr;
     }
     bool digits = s > whole;
     long scale = 0;  // the power of ten of the mantissa's last digit
     if (s < end && *s == '.') {
         const char* const fraction = ++s;
         for (; s < end && is_digit(*s); ++s) {
-            if (!digit(*s)) return scan_real_rewritten(text, v);
+            if (!digit(*s)) return nullptr;
         }
         scale = -static_cast<long>(s - fraction);
         digits = digits || s > fraction;
     }
-    if (!digits) return scan_real_rewritten(text, v);
+    if (!digits) return nullptr;
     if (s < end) {
         const char letter = upper(*s);
+        bool exponent = true;
         if (letter == 'E' || letter == 'D' || letter == 'Q') {
             ++s;
         } else if (*s != '+' && *s != '-') {
-            return scan_real_rewritten(text, v);
+            exponent = false;  // the number ends here
         }
-        bool exp_negative = false;
-        if (s < end && (*s == '+' || *s == '-')) {
-            exp_negative = *s == '-';
-            ++s;
+        if (exponent) {
+            bool exp_negative = false;
+            if (s < end && (*s == '+' || *s == '-')) {
+                exp_negative = *s == '-';
+                ++s;
+            }
+            long exp10 = 0;
+            const char* const first_exp_digit = s;
+            for (; s < end && is_digit(*s) && s - first_exp_digit < 4; ++s) {
+                exp10 = exp10 * 10 + (*s - '0');
+            }
+            if (s == first_exp_digit || (s < end && is_digit(*s))) return nullptr;
+            scale += exp_negative ? -exp10 : exp10;
         }
-        long exp10 = 0;
-        const char* const first_exp_digit = s;
-        for (; s < end && is_digit(*s) && s - first_exp_digit < 4; ++s) {
-            exp10 = exp10 * 10 + (*s - '0');
-        }
-        if (s == first_exp_digit || s != end) return scan_real_rewritten(text, v);
-        scale += exp_negative ? -exp10 : exp10;
     }
-    if (mantissa > LARGEST_EXACT_MANTISSA) return scan_real_rewritten(text, v);
+    if (mantissa > LARGEST_EXACT_MANTISSA) return nullptr;
     if (mantissa == 0) {
         v = negative ? -0.0 : 0.0;
-        return 0;
+        return s;
     }
-    if (scale < -LARGEST_EXACT_POWER || scale > LARGEST_EXACT_POWER) {
-        return scan_real_rewritten(text, v);
-    }
+    if (scale < -LARGEST_EXACT_POWER || scale > LARGEST_EXACT_POWER) return nullptr;
     const double m = static_cast<double>(mantissa);
     const double r = scale >= 0 ? m * EXACT_POWERS[scale] : m / EXACT_POWERS[-scale];
     v = negative ? -r : r;
-    return 0;
+    return s;
+}
+
+int scan_real(std::string_view text, double& v) {
+    // The short form first; any other text, and every malformed one, goes to the rewriting.
+    const char* const end = text.data() + text.size();
+    double value = 0.0;
+    if (scan_short_real(text.data(), end, value) == end) {
+        v = value;
+        return 0;
+    }
+    return scan_real_rewritten(text, v);
 }
 
 }  // namespace korvan

@@ -22,4 +22,12 @@ int scan_integer(std::string_view text, int& v);
 // Returns 0 and sets v, or the error number (v unchanged).
 int scan_real(std::string_view text, double& v);
 
+// The short form of a real at the start of [s, end), the form of nearly every input value: an
+// optional sign, at most 19 significant digits with an optional decimal point, and an optional
+// exponent of at most 4 digits, whose value is an integer below 2**53 times a power of ten up to
+// 10**22. Returns where the number ends, v set to the value that scan_real gives the number
+// alone; nullptr, v unchanged, for a text of any other form, which scan_real decides. What
+// follows the number is not looked at: the caller sees whether it ends the value.
+const char* scan_short_real(const char* s, const char* end, double& v);
+
 }  // namespace korvan

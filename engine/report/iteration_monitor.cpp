@@ -23,8 +23,8 @@ void write_monitor_header(int ch) {
 
 void write_monitor_row(int ch, const MonitorRow& row) {
     const double* d = row.DEFL;
-    write_fmt(ch, "(3X,I4,6X,I4,6X,1P,5E12.3)",
-              {row.ITER, row.NCHANGE, row.MAXCHANGE, d[0], d[1], d[2], d[3]});
+    static const KeptLayout layout("(3X,I4,6X,I4,6X,1P,5E12.3)");
+    write_fmt(ch, layout, {row.ITER, row.NCHANGE, row.MAXCHANGE, d[0], d[1], d[2], d[3]});
 }
 
 }  // namespace korvan

@@ -51,9 +51,10 @@ void write_plot_block(int plot_code) {
         return;
     }
     write_list(CH_PLOT, {plot_code, r.NROWS, c.IUNITS});
+    static const KeptLayout row("(7(1X,1P,E13.4))");
     for (int i = 1; i <= r.NROWS; ++i) {
         write_fmt(
-            CH_PLOT, "(7(1X,1P,E13.4))",
+            CH_PLOT, row,
             {r.X[i], r.DEFL[i], r.MOMENT[i], r.SHEAR[i], r.NET_FORCE[i], r.EI[i], r.SOIL_REACT[i]});
     }
     // The anchor table holds MAX_ANCHORS entries, tie-backs first; counts of a problem that

@@ -37,7 +37,8 @@ void write_point_header(int ch) {
 }
 
 void write_point_row(int ch, double y, double p) {
-    write_fmt(ch, "(17X,1P,E10.3,10X,1P,E10.3)", {y, p});
+    static const KeptLayout row("(17X,1P,E10.3,10X,1P,E10.3)");
+    write_fmt(ch, row, {y, p});
 }
 
 void write_py_station_outside(int ch, int station) {

@@ -34,8 +34,9 @@ void write_station_results_table(int ch, const ResultArrays& r, bool english) {
     write_fmt(ch,
               "('   ------    ----        ----       -----     ',"
               "' ------      ------    ---------   ---------   ','---------')");
+    static const KeptLayout row("(2X,I4,2X,1P,E10.3,1P,7E12.3)");
     for (int i = 1; i <= r.NROWS; ++i) {
-        write_fmt(ch, "(2X,I4,2X,1P,E10.3,1P,7E12.3)",
+        write_fmt(ch, row,
                   {i - 1, printed_depth(r.X[i], english), r.DEFL[i], r.SLOPE[i], r.MOMENT[i],
                    r.SHEAR[i], r.SOIL_REACT[i], r.NET_FORCE[i], r.EI[i]});
     }
@@ -54,8 +55,8 @@ void write_restraint_heading(int ch) {
 }
 
 void write_restraint_row(int ch, int station, double x, double force, double moment, bool english) {
-    write_fmt(ch, "(3X,I5,2X,1P,E12.3,2X,1P,E15.4,2X,1P,E15.4)",
-              {station, printed_depth(x, english), force, moment});
+    static const KeptLayout row("(3X,I5,2X,1P,E12.3,2X,1P,E15.4,2X,1P,E15.4)");
+    write_fmt(ch, row, {station, printed_depth(x, english), force, moment});
 }
 
 void write_node_reactions_heading(int ch) {
@@ -71,8 +72,8 @@ void write_node_reactions_heading(int ch) {
 }
 
 void write_node_reaction_row(int ch, int m, int station, double x, double force, bool english) {
-    write_fmt(ch, "(1X,I5,2X,I5,2X,1P,E12.3,2X,1P,E15.4)",
-              {m, station, printed_depth(x, english), force});
+    static const KeptLayout row("(1X,I5,2X,I5,2X,1P,E12.3,2X,1P,E15.4)");
+    write_fmt(ch, row, {m, station, printed_depth(x, english), force});
 }
 
 }  // namespace korvan
