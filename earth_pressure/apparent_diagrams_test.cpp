@@ -85,6 +85,28 @@ TEST(ApparentDiagrams, FhwaSeveralSupports) {
     EXPECT_EQ(none.p11, 0.0);
 }
 
+// Option 5 under supports at 2 and 8 m of H = 10: a first layer other than soft clay takes the
+// shape of option 3 (ramps of 4/3 at the top and the bottom, constant from 4/3 to 26/3) and
+// p2 = 1.3 PATOT / (H - ((2 - 8) + 10) / 3) = 130 / (10 - 4/3) = 15; a soft-clay first layer
+// takes the quarter ramp and no bottom ramp but the same p2; no support gives p2 = 0.
+TEST(ApparentDiagrams, UniformClayMagnitudeUnderSeveralSupports) {
+    Epcom ep;
+    ep.H = 10.0;
+    ep.SUPPORT_LEVELS = supports(2, 2.0, 8.0);
+    const ApparentDiagram stiff = uniform_clay_diagram(ep, STIFF_CLAY_NO_FREE_WATER, 100.0);
+    EXPECT_DOUBLE_EQ(stiff.shape.r1, 4.0 / 3.0);
+    EXPECT_DOUBLE_EQ(stiff.shape.r3, 4.0 / 3.0);
+    EXPECT_NEAR(stiff.shape.e, 26.0 / 3.0, 1e-12);
+    EXPECT_NEAR(stiff.p2, 15.0, relative(15.0));
+    const ApparentDiagram soft = uniform_clay_diagram(ep, SOFT_CLAY, 100.0);
+    EXPECT_DOUBLE_EQ(soft.shape.r1, 2.5);
+    EXPECT_DOUBLE_EQ(soft.shape.e, 10.0);
+    EXPECT_EQ(soft.shape.r3, 0.0);
+    EXPECT_NEAR(soft.p2, 15.0, relative(15.0));
+    ep.SUPPORT_LEVELS = supports(0, 2.0, 8.0);
+    EXPECT_EQ(uniform_clay_diagram(ep, SOFT_CLAY, 100.0).p2, 0.0);
+}
+
 // SI profiles from depth 0 under a wall of 20 m, their rows passed and the diagram of the option
 // applied, as the pressure table builder does.
 class DiagramRows : public ::testing::Test {

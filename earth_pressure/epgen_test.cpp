@@ -243,7 +243,7 @@ TEST_F(EpgenDeathTest, StopsAfterTheEcho) {
 // Ka = 1/3: PA2 = 0.5 * (1/3) * 0.07 * 240^2 = 672 at 160 in (13.33 ft).
 TEST_F(Epgen, StressesCoefficientsAndForces) {
     EXPECT_EQ(EPGEN(), 0);
-    EXPECT_TRUE(WORK_ARRAYS.ALLOCATED[1]);
+    EXPECT_TRUE(work_array_allocated(1));
     EXPECT_EQ(WORK_ARRAYS.W01.size(), 2001u);
     const Lines rep = report();
     EXPECT_EQ(section(rep, "      *            EFFECTIVE OVERBURDEN STRESS         *", 9),
@@ -275,7 +275,7 @@ TEST_F(Epgen, StressesCoefficientsAndForces) {
 TEST_F(Epgen, ArraysThatCannotBeHad) {
     SOIL_LAYERS.THICK[2] = 2.0e7;
     EXPECT_EQ(EPGEN(), WORK_STAT_NO_MEMORY);
-    EXPECT_FALSE(WORK_ARRAYS.ALLOCATED[21]);
+    EXPECT_FALSE(work_array_allocated(21));
     const Lines rep = report();
     ASSERT_FALSE(rep.empty());
     // The last sub-layer from 300 in to 2E7 + 240 in: 19999940 in = 1666661.7 ft.

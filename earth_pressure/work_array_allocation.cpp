@@ -23,11 +23,15 @@ std::vector<double>& work_array(int k) {
     return WORK_ARRAYS.*ARRAYS[k];
 }
 
+bool work_array_allocated(int k) {
+    return !work_array(k).empty();
+}
+
 void EPALLOC(int n, int& stat) {
     stat = 0;
     const int rows = n > 0 ? n : 0;
     for (int k = WORK_ARRAY_COUNT; k >= 1; --k) {
-        if (WORK_ARRAYS.ALLOCATED[k]) {
+        if (work_array_allocated(k)) {
             stat = WORK_STAT_ALLOCATED;
             return;
         }
@@ -42,19 +46,17 @@ void EPALLOC(int n, int& stat) {
             stat = WORK_STAT_NO_MEMORY;
             return;
         }
-        WORK_ARRAYS.ALLOCATED[k] = true;
     }
 }
 
 void EPFREE(int& stat) {
     stat = 0;
     for (int k = WORK_ARRAY_COUNT; k >= 1; --k) {
-        if (!WORK_ARRAYS.ALLOCATED[k]) {
+        if (!work_array_allocated(k)) {
             stat = WORK_STAT_NOT_ALLOCATED;
             return;
         }
         std::vector<double>().swap(work_array(k));
-        WORK_ARRAYS.ALLOCATED[k] = false;
     }
 }
 

@@ -31,4 +31,7 @@ void EPFREE(int& stat);
 // Array Wk, k = 1..21.
 std::vector<double>& work_array(int k);
 
+// Whether array Wk is allocated: it then holds its element 0 beside its rows.
+bool work_array_allocated(int k);
+
 }  // namespace korvan

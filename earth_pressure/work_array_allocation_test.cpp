@@ -15,14 +15,13 @@ class WorkArraysTest : public ::testing::Test {
     static void release_all() {
         for (int k = 1; k <= WORK_ARRAY_COUNT; ++k) {
             work_array(k).clear();
-            WORK_ARRAYS.ALLOCATED[k] = false;
         }
     }
     // The number of arrays allocated, each checked to hold `rows` rows.
     static int allocated_with(int rows) {
         int count = 0;
         for (int k = 1; k <= WORK_ARRAY_COUNT; ++k) {
-            if (!WORK_ARRAYS.ALLOCATED[k]) continue;
+            if (!work_array_allocated(k)) continue;
             EXPECT_EQ(work_array(k).size(), static_cast<std::size_t>(rows) + 1) << "W" << k;
             ++count;
         }
@@ -60,13 +59,12 @@ TEST_F(WorkArraysTest, AllocatingTwiceReports151) {
 
 // An array in the middle still allocated: the ones above it are allocated, the rest not.
 TEST_F(WorkArraysTest, AllocationStopsAtTheFirstArrayAlreadyAllocated) {
-    WORK_ARRAYS.ALLOCATED[5] = true;
     WORK_ARRAYS.W05.assign(8, 0.0);
     int stat = -1;
     EPALLOC(2000, stat);
     EXPECT_EQ(stat, WORK_STAT_ALLOCATED);
     for (int k = 1; k <= WORK_ARRAY_COUNT; ++k) {
-        EXPECT_EQ(WORK_ARRAYS.ALLOCATED[k], k >= 5) << "W" << k;
+        EXPECT_EQ(work_array_allocated(k), k >= 5) << "W" << k;
         if (k > 5) {
             EXPECT_EQ(work_array(k).size(), 2001u) << "W" << k;
         }
@@ -91,11 +89,11 @@ TEST_F(WorkArraysTest, ReleasingWhatIsNotAllocatedReports153) {
 TEST_F(WorkArraysTest, ReleaseStopsAtTheFirstArrayNotAllocated) {
     int stat = -1;
     EPALLOC(2000, stat);
-    WORK_ARRAYS.ALLOCATED[15] = false;
+    WORK_ARRAYS.W15.clear();
     EPFREE(stat);
     EXPECT_EQ(stat, WORK_STAT_NOT_ALLOCATED);
     for (int k = 1; k <= WORK_ARRAY_COUNT; ++k) {
-        EXPECT_EQ(WORK_ARRAYS.ALLOCATED[k], k < 15) << "W" << k;
+        EXPECT_EQ(work_array_allocated(k), k < 15) << "W" << k;
     }
     EXPECT_EQ(WORK_ARRAYS.W14.size(), 2001u);
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "earth_pressure/report/depth_line.h"
 #include "engine/input/text_records.h"
 #include "include/epcom.h"
 #include "include/problem.h"
@@ -16,21 +17,6 @@ void write_framed_title(int ch, std::string_view title_layout) {
     write_fmt(ch, title_layout);
     write_fmt(ch, "(6X,50('*'))");
     write_fmt(ch, "()");
-}
-
-bool english() {
-    return CONTROL.IUNITS == 1;
-}
-
-// A depth of the soil record: in feet with the depth label in English units, else in the input
-// length unit with the length label.
-void write_depth_line(int ch, std::string_view layout, double depth) {
-    const UnitLabels& u = UNIT_LABELS;
-    if (english()) {
-        write_fmt(ch, layout, {depth / 12.0, u.UDEPTH1.first(3)});
-    } else {
-        write_fmt(ch, layout, {depth, u.ULEN3});
-    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace korvan {
 
 int work_rows(const WorkArrays& w) {
-    if (!w.ALLOCATED[1] || w.W01.empty()) return 0;
+    if (w.W01.empty()) return 0;
     return static_cast<int>(w.W01.size()) - 1;
 }
 

@@ -1,0 +1,17 @@
+#include "earth_pressure/report/depth_line.h"
+
+#include "engine/input/text_records.h"
+#include "include/problem.h"
+
+namespace korvan {
+
+void write_depth_line(int ch, std::string_view layout, double depth) {
+    const UnitLabels& u = UNIT_LABELS;
+    if (CONTROL.IUNITS == 1) {
+        write_fmt(ch, layout, {depth / 12.0, u.UDEPTH1.first(3)});
+    } else {
+        write_fmt(ch, layout, {depth, u.ULEN3});
+    }
+}
+
+}  // namespace korvan
