@@ -261,9 +261,18 @@ int significant_digits(double x, int n, char* digits) {
         put_pairs(digits, v, n);
         return exponent;
     }
-    // d.ddd...e+XXX: at most 4 characters beyond the digits, the exponent at most 3 digits.
-    char buf[160];
-    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, n - 1);
+    // d.ddd...e+XXX: the n digits and at most 6 characters more (the point, the e, the sign and
+    // at most 3 exponent digits); a text on the heap for very many digits.
+    char small[160];
+    std::string large;
+    char* buf = small;
+    std::size_t room = sizeof small;
+    if (static_cast<std::size_t>(n) + 6 > room) {
+        large.resize(static_cast<std::size_t>(n) + 6);
+        buf = large.data();
+        room = large.size();
+    }
+    const auto r = std::to_chars(buf, buf + room, a, std::chars_format::scientific, n - 1);
     const char* p = buf;
     int count = 0;
     for (; p < r.ptr && *p != 'e'; ++p) {

@@ -106,6 +106,14 @@ TEST(ExponentFieldTest, MantissaScaleAndExponent) {
     }
 }
 
+// A field of more digits than any report prints still gives the exact digits: 0.5 in E200.170
+// is 24 blanks, "0.", a 5 and 169 zeros, then "E+00" (0.5 = 0.5 * 10**0), 200 columns in all.
+TEST(ExponentFieldTest, VeryManyDigits) {
+    std::string out;
+    put_exponent_field(out, 0.5, 200, 170, 0, 'E');
+    EXPECT_EQ(out, std::string(24, ' ') + "0.5" + std::string(169, '0') + "E+00");
+}
+
 TEST(RealFieldTest, InfinityAndNaN) {
     struct Case {
         double x;
