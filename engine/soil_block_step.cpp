@@ -1,5 +1,4 @@
 // The step of the soil block of a problem: the block read, or the run ended on a table overflow.
-// table.
 #include "engine/input/soil_records.h"
 #include "engine/input/text_records.h"
 #include "engine/problem_steps.h"

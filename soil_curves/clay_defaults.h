@@ -11,7 +11,8 @@ double soft_clay_default_e50(double c);
 // The stiff clays, whose classes start at 1000 lb/ft^2: 0.011, 0.007, 0.005, and 0.004 above the
 // last limit.
 double stiff_clay_default_e50(double c);
-// 250, 500, 1000 and 2000 lb/in^3, or the same in kN/m^3 in SI units.
+// 250, 500, 1000 and 2000 lb/in^3, or the same in kN/m^3 in SI units; also the cohesion part of
+// the silt's default modulus.
 double stiff_clay_default_kpy(double c);
 
 }  // namespace korvan

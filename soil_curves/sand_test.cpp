@@ -267,6 +267,16 @@ TEST(SandModulus, Defaults) {
         EXPECT_NEAR(default_sand_modulus(rad(c.phi), c.gamma, 0.0), c.kpy, 2e-5 * c.kpy)
             << c.units << " " << c.phi << " " << c.gamma;
     }
+    // The two curves below 27.6423 degrees, and the SI values above 45 degrees against the
+    // English ones times 271.44714, differ by less than that tolerance: held to their own digits.
+    // 10.206787 x 20 / 27.6423 = 204.13574 / 27.6423 = 7.3849045 (heavy),
+    // 10.206726 x 20 / 27.6423 = 204.13452 / 27.6423 = 7.3848603 (light).
+    CONTROL.IUNITS = 1;
+    EXPECT_NEAR(default_sand_modulus(rad(20.0), 0.06, 0.0), 7.3849045, 1e-6);
+    EXPECT_NEAR(default_sand_modulus(rad(20.0), 0.04, 0.0), 7.3848603, 1e-6);
+    CONTROL.IUNITS = 2;
+    EXPECT_EQ(default_sand_modulus(rad(50.0), 10.0, 0.0), 62097.7578125);
+    EXPECT_EQ(default_sand_modulus(rad(50.0), 18.0, 0.0), 107143.7109375);
     CONTROL.IUNITS = 3;  // no unit system: the modulus stays as given
     EXPECT_EQ(default_sand_modulus(rad(30.0), 0.06, -2.0), -2.0);
 }

@@ -9,6 +9,7 @@
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
 #include "soil_curves/ab_coefficients.h"
+#include "soil_curves/clay_defaults.h"
 #include "soil_curves/equivalent_depth.h"
 #include "soil_curves/friction_resistance.h"
 #include "soil_curves/pressure_offset.h"
@@ -39,13 +40,9 @@ constexpr double COHESION_SLOPE = 1.0e-20;
 // The share of ps in pm.
 constexpr double PS_SHARE = 1.5;
 
-// The default modulus: the cohesion part by strength (below 1000, 2000 and 4000 lb/ft^2, in psi
-// and kPa, and above), the friction part by friction angle (up to 30, up to 36 and above 36
-// degrees) on two rows split by the unit weight.
-constexpr double COHESION_LIMITS_ENGLISH[3] = {f(6.9444447f), f(13.888889f), f(27.777779f)};
-constexpr double COHESION_LIMITS_SI[3] = {f(47.88026f), f(95.76052f), f(191.52104f)};
-constexpr double COHESION_PART_ENGLISH[4] = {250.0, 500.0, 1000.0, 2000.0};
-constexpr double COHESION_PART_SI[4] = {67861.78125, 135723.5625, 271447.125, 542894.25};
+// The default modulus: the cohesion part is the stiff clays' default modulus by strength, the
+// friction part goes by friction angle (up to 30, up to 36 and above 36 degrees) on two rows
+// split by the unit weight.
 constexpr double PHI_LIMITS[2] = {30.0, 36.0};
 constexpr double LIGHT_SILT_ENGLISH = f(4.507112e-2f);
 constexpr double LIGHT_SILT_SI = f(12.225f);
@@ -187,10 +184,7 @@ double default_silt_modulus(double c, double phi, double gamma) {
     const int units = CONTROL.IUNITS;
     if (units != 1 && units != 2) return NO_UNITS_MODULUS;
     const bool english = units == 1;
-    const double* limits = english ? COHESION_LIMITS_ENGLISH : COHESION_LIMITS_SI;
-    int i = 0;
-    while (i < 3 && !(c < limits[i])) ++i;
-    const double cohesion = (english ? COHESION_PART_ENGLISH : COHESION_PART_SI)[i];
+    const double cohesion = stiff_clay_default_kpy(c);
     const double phi_degrees = phi * 180.0 / PI_SINGLE;
     int j = 0;
     while (j < 2 && phi_degrees > PHI_LIMITS[j]) ++j;

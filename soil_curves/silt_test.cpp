@@ -169,6 +169,22 @@ TEST_F(Silt, ContinuousWall) {
     EXPECT_NEAR(c.values.pc, 512.7988, 1e-3);
 }
 
+// Below the first layer A and B take the resistance depth z, not the real depth D: at D = 524
+// in layer 2 (top 500) with an equivalent depth of 0, z = 24 and z/b = 24/12 = 2, the grid point
+// of A = 1.48 and B = 1.05; at D/b = 43.7, beyond 6, both would be their last values 0.88 and
+// 0.50.
+TEST(SiltBelowTheFirstLayer, DepthFactorsTakeTheResistanceDepth) {
+    const LayerValues silt = {0.05, 10.0, 32.0, 0.0, 0.0, 0.0};
+    ASSERT_TRUE(testing_soil::layered_soil({{SILT, 500.0, silt}, {SILT, 500.0, silt}}, 1000.0));
+    PY_STATIONS.Z[8] = 524.0;
+    LayerWork work;
+    const StationCurve c = SILTPY(station_place(2, 8, CurveSide::Excavation), work);
+    EXPECT_EQ(c.refusal.quantity, nullptr);
+    EXPECT_EQ(c.values.depth, 524.0);
+    EXPECT_NEAR(c.values.a_factor, 1.48, 1e-6);
+    EXPECT_NEAR(c.values.b_factor, 1.05, 1e-6);
+}
+
 // The default moduli of both unit systems.
 TEST(SiltModulus, Defaults) {
     const auto rad = [](double degrees) { return degrees * static_cast<double>(3.1416f) / 180.0; };
