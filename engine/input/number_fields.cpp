@@ -6,6 +6,7 @@
 // hold); otherwise, and for more digits, from std::to_chars, which is correctly rounded too.
 #include "engine/input/number_fields.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -19,6 +20,8 @@ namespace korvan {
 namespace {
 
 __extension__ typedef unsigned __int128 Wide;
+// The list field moves its digits as bytes of one word, the first column the lowest byte.
+static_assert(std::endian::native == std::endian::little);
 
 // 10**i for i = 0..38, all that 128 bits hold.
 constexpr int WIDE_POWERS = 39;
@@ -463,6 +466,32 @@ namespace {
     return true;
 }
 
+// The E or D field under the scale factor 1P of a nonzero normal x with n <= 9 significant
+// digits, the form of nearly every exponent field of a report: d.ddd...E+xx with an exponent of
+// two digits, written from its right end. False, with nothing written, for any value that the
+// arithmetic of doubles cannot decide, an exponent beyond two digits or a field too narrow: the
+// general path writes those.
+[[gnu::always_inline]] inline bool one_p_field(char* p, double x, int w, int n, char letter) {
+    std::uint64_t wide = 0;
+    int exponent = 0;
+    if (!digits_in_double(std::fabs(x), n, wide, exponent)) return false;
+    const bool negative = std::signbit(x);
+    const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+    if (magnitude > 99 || (negative ? 1 : 0) + n + 5 > w) return false;
+    char* q = p + w - 4;
+    q[0] = letter;
+    q[1] = exponent < 0 ? '-' : '+';
+    std::memcpy(q + 2, PAIRS.c + 2 * magnitude, 2);
+    q -= n;
+    put_pairs_32(q, static_cast<std::uint32_t>(wide), n);
+    --q;
+    q[0] = q[1];
+    q[1] = '.';
+    if (negative) *--q = '-';
+    put_blanks(p, static_cast<std::size_t>(q - p));
+    return true;
+}
+
 // Any other E or D field of a finite x: zero, a subnormal, very many digits, or digits that the
 // arithmetic of doubles cannot decide.
 [[gnu::noinline]] void long_exponent_field(char* p, double x, int w, int significant, int k,
@@ -524,6 +553,7 @@ namespace {
 }  // namespace
 
 void exponent_field(char* p, double x, int w, int d, int k, char letter) {
+    if (k == 1 && d >= 0 && d < 9 && one_p_field(p, x, w, d + 1, letter)) return;
     if (w <= 0 || special_field(p, x, w)) return;
     if (d < 0 || k <= -d || k >= d + 2) {
         fill(p, w, '*');
@@ -603,9 +633,23 @@ void list_real_field(char* p, double x) {
             *q = '.';
             *--q = '0';
         } else {
+            // The first `whole` digits one column to the left, then the point; the digits after
+            // it stay. Up to 7 digits before the point (nearly every value) the columns from q
+            // on are moved as the bytes of one word, the first column its lowest byte.
             const int whole = order + 1;
-            for (int i = 0; i < whole; ++i) q[i] = q[i + 1];
-            q[whole] = '.';
+            if (whole < 8) {
+                std::uint64_t columns = 0;
+                std::memcpy(&columns, q + 1, sizeof columns);
+                const int at = 8 * whole;
+                const std::uint64_t before = (std::uint64_t{1} << at) - 1;
+                const std::uint64_t point = std::uint64_t{0xff} << at;
+                const std::uint64_t moved = (columns & before) | (std::uint64_t{'.'} << at) |
+                                            ((columns << 8) & ~(before | point));
+                std::memcpy(q, &moved, sizeof moved);
+            } else {
+                for (int i = 0; i < whole; ++i) q[i] = q[i + 1];
+                q[whole] = '.';
+            }
         }
         if (x < 0) *--q = '-';
         return;
