@@ -550,10 +550,8 @@ namespace {
     fill(p, static_cast<int>(q - p), ' ');
 }
 
-}  // namespace
-
-void exponent_field(char* p, double x, int w, int d, int k, char letter) {
-    if (k == 1 && d >= 0 && d < 9 && one_p_field(p, x, w, d + 1, letter)) return;
+// Every exponent field but the common 1P form.
+[[gnu::noinline]] void general_exponent_field(char* p, double x, int w, int d, int k, char letter) {
     if (w <= 0 || special_field(p, x, w)) return;
     if (d < 0 || k <= -d || k >= d + 2) {
         fill(p, w, '*');
@@ -565,6 +563,13 @@ void exponent_field(char* p, double x, int w, int d, int k, char letter) {
         return;
     }
     long_exponent_field(p, x, w, significant, k, letter);
+}
+
+}  // namespace
+
+void exponent_field(char* p, double x, int w, int d, int k, char letter) {
+    if (k == 1 && d >= 0 && d < 9 && one_p_field(p, x, w, d + 1, letter)) return;
+    general_exponent_field(p, x, w, d, k, letter);
 }
 
 void logical_field(char* p, bool b, int w) {
