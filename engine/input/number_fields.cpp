@@ -594,14 +594,18 @@ void list_integer_field(char* p, int v) {
 namespace {
 
 // The 15 significant digits of a finite nonzero x as an integer, and the decimal exponent of the
-// first.
-std::uint64_t list_digits(double x, int& order) {
+// first: from the arithmetic of doubles inline, otherwise from the exact digits out of line.
+[[gnu::noinline]] std::uint64_t exact_list_digits(double x, int& order) {
     std::uint64_t v = 0;
-    if (digits_in_double(std::fabs(x), 15, v, order)) return v;
     char digits[MAX_EXACT_DIGITS];
     order = significant_digits(x, 15, digits);
     for (int i = 0; i < 15; ++i) v = v * 10 + static_cast<std::uint64_t>(digits[i] - '0');
     return v;
+}
+[[gnu::always_inline]] inline std::uint64_t list_digits(double x, int& order) {
+    std::uint64_t v = 0;
+    if (digits_in_double(std::fabs(x), 15, v, order)) return v;
+    return exact_list_digits(x, order);
 }
 
 }  // namespace
