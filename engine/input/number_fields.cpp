@@ -159,7 +159,7 @@ constexpr DigitPairs PAIRS;
 }
 
 // v (below 10**n, n <= 18) as exactly n digits at p: the last eight and the ones before them
-// each in 32 bits.
+// each in 32 bits, the last eight at once when they are all 0.
 [[gnu::always_inline]] inline void put_pairs(char* p, std::uint64_t v, int n) {
     if (n <= 9) {
         put_pairs_32(p, static_cast<std::uint32_t>(v), n);
@@ -167,7 +167,13 @@ constexpr DigitPairs PAIRS;
     }
     constexpr std::uint64_t EIGHT = 100000000;
     put_pairs_32(p, static_cast<std::uint32_t>(v / EIGHT), n - 8);
-    put_pairs_32(p + n - 8, static_cast<std::uint32_t>(v % EIGHT), 8);
+    const auto last = static_cast<std::uint32_t>(v % EIGHT);
+    if (last == 0) {
+        // a value read from a short text, padded out to many digits
+        std::memcpy(p + n - 8, "00000000", 8);
+    } else {
+        put_pairs_32(p + n - 8, last, 8);
+    }
 }
 
 // The powers of ten that a double holds exactly.

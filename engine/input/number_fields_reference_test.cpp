@@ -397,10 +397,17 @@ TEST(ListRealReferenceTest, AgreesWithTheCorrectlyRoundedDigits) {
     Failures failures;
     for (int i = 0; i < VALUES_PER_KIND; ++i) {
         double x = 0.0;
-        switch (i % 6) {
+        switch (i % 7) {
             case 0:
                 x = gen.any_finite();
                 break;
+            case 6:  // values read from texts of a few digits, whose last digits are all 0
+            {
+                constexpr double POWERS[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0};
+                x = gen.sign(static_cast<double>(gen.between(1, 999999)) /
+                             POWERS[gen.between(0, 5)]);
+                break;
+            }
             case 1:
                 x = gen.in_decades(-20, 20);
                 break;
