@@ -52,8 +52,7 @@ class RecordBuffer {
     [[gnu::always_inline]] void end() {
         char* p = grow(ending_.size());
         if (ending_.size() == 2) {
-            p[0] = ending_[0];
-            p[1] = ending_[1];
+            std::memcpy(p, ending_.data(), 2);
         } else {
             std::memcpy(p, ending_.data(), ending_.size());
         }

@@ -64,11 +64,19 @@ class LayoutRun {
                 case LayoutKind::EndRecord:
                     for (int n = 0; n < s.item->count; ++n) record_.end();
                     break;
-                default:
+                default: {
                     if (next_ == values_.size()) return false;
-                    field(*s.item, values_.begin()[next_]);
+                    const Value& v = values_.begin()[next_];
+                    if (s.kind == LayoutKind::Exponent && v.kind() == Value::Kind::Real) {
+                        // the field of nearly every real of the report, taken first
+                        const LayoutItem& it = *s.item;
+                        exponent_field(room(it.w), v.as_real(), it.w, it.d, scale_, it.letter);
+                    } else {
+                        field(*s.item, v);
+                    }
                     ++next_;
                     break;
+                }
             }
         }
         return true;

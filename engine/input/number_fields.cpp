@@ -6,6 +6,7 @@
 // hold); otherwise, and for more digits, from std::to_chars, which is correctly rounded too.
 #include "engine/input/number_fields.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -19,6 +20,8 @@ namespace korvan {
 namespace {
 
 __extension__ typedef unsigned __int128 Wide;
+// The list field moves its digits as bytes of one word, the first column the lowest byte.
+static_assert(std::endian::native == std::endian::little);
 
 // 10**i for i = 0..38, all that 128 bits hold.
 constexpr int WIDE_POWERS = 39;
@@ -156,7 +159,7 @@ constexpr DigitPairs PAIRS;
 }
 
 // v (below 10**n, n <= 18) as exactly n digits at p: the last eight and the ones before them
-// each in 32 bits.
+// each in 32 bits, the last eight at once when they are all 0.
 [[gnu::always_inline]] inline void put_pairs(char* p, std::uint64_t v, int n) {
     if (n <= 9) {
         put_pairs_32(p, static_cast<std::uint32_t>(v), n);
@@ -164,7 +167,13 @@ constexpr DigitPairs PAIRS;
     }
     constexpr std::uint64_t EIGHT = 100000000;
     put_pairs_32(p, static_cast<std::uint32_t>(v / EIGHT), n - 8);
-    put_pairs_32(p + n - 8, static_cast<std::uint32_t>(v % EIGHT), 8);
+    const auto last = static_cast<std::uint32_t>(v % EIGHT);
+    if (last == 0) {
+        // a value read from a short text, padded out to many digits
+        std::memcpy(p + n - 8, "00000000", 8);
+    } else {
+        put_pairs_32(p + n - 8, last, 8);
+    }
 }
 
 // The powers of ten that a double holds exactly.
@@ -463,6 +472,32 @@ namespace {
     return true;
 }
 
+// The E or D field under the scale factor 1P of a nonzero normal x with n <= 9 significant
+// digits, the form of nearly every exponent field of a report: d.ddd...E+xx with an exponent of
+// two digits, written from its right end. False, with nothing written, for any value that the
+// arithmetic of doubles cannot decide, an exponent beyond two digits or a field too narrow: the
+// general path writes those.
+[[gnu::always_inline]] inline bool one_p_field(char* p, double x, int w, int n, char letter) {
+    std::uint64_t wide = 0;
+    int exponent = 0;
+    if (!digits_in_double(std::fabs(x), n, wide, exponent)) return false;
+    const bool negative = std::signbit(x);
+    const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+    if (magnitude > 99 || (negative ? 1 : 0) + n + 5 > w) return false;
+    char* q = p + w - 4;
+    q[0] = letter;
+    q[1] = exponent < 0 ? '-' : '+';
+    std::memcpy(q + 2, PAIRS.c + 2 * magnitude, 2);
+    q -= n;
+    put_pairs_32(q, static_cast<std::uint32_t>(wide), n);
+    --q;
+    q[0] = q[1];
+    q[1] = '.';
+    if (negative) *--q = '-';
+    put_blanks(p, static_cast<std::size_t>(q - p));
+    return true;
+}
+
 // Any other E or D field of a finite x: zero, a subnormal, very many digits, or digits that the
 // arithmetic of doubles cannot decide.
 [[gnu::noinline]] void long_exponent_field(char* p, double x, int w, int significant, int k,
@@ -521,9 +556,8 @@ namespace {
     fill(p, static_cast<int>(q - p), ' ');
 }
 
-}  // namespace
-
-void exponent_field(char* p, double x, int w, int d, int k, char letter) {
+// Every exponent field but the common 1P form.
+[[gnu::noinline]] void general_exponent_field(char* p, double x, int w, int d, int k, char letter) {
     if (w <= 0 || special_field(p, x, w)) return;
     if (d < 0 || k <= -d || k >= d + 2) {
         fill(p, w, '*');
@@ -535,6 +569,13 @@ void exponent_field(char* p, double x, int w, int d, int k, char letter) {
         return;
     }
     long_exponent_field(p, x, w, significant, k, letter);
+}
+
+}  // namespace
+
+void exponent_field(char* p, double x, int w, int d, int k, char letter) {
+    if (k == 1 && d >= 0 && d < 9 && one_p_field(p, x, w, d + 1, letter)) return;
+    general_exponent_field(p, x, w, d, k, letter);
 }
 
 void logical_field(char* p, bool b, int w) {
@@ -559,14 +600,18 @@ void list_integer_field(char* p, int v) {
 namespace {
 
 // The 15 significant digits of a finite nonzero x as an integer, and the decimal exponent of the
-// first.
-std::uint64_t list_digits(double x, int& order) {
+// first: from the arithmetic of doubles inline, otherwise from the exact digits out of line.
+[[gnu::noinline]] std::uint64_t exact_list_digits(double x, int& order) {
     std::uint64_t v = 0;
-    if (digits_in_double(std::fabs(x), 15, v, order)) return v;
     char digits[MAX_EXACT_DIGITS];
     order = significant_digits(x, 15, digits);
     for (int i = 0; i < 15; ++i) v = v * 10 + static_cast<std::uint64_t>(digits[i] - '0');
     return v;
+}
+[[gnu::always_inline]] inline std::uint64_t list_digits(double x, int& order) {
+    std::uint64_t v = 0;
+    if (digits_in_double(std::fabs(x), 15, v, order)) return v;
+    return exact_list_digits(x, order);
 }
 
 }  // namespace
@@ -603,9 +648,23 @@ void list_real_field(char* p, double x) {
             *q = '.';
             *--q = '0';
         } else {
+            // The first `whole` digits one column to the left, then the point; the digits after
+            // it stay. Up to 7 digits before the point (nearly every value) the columns from q
+            // on are moved as the bytes of one word, the first column its lowest byte.
             const int whole = order + 1;
-            for (int i = 0; i < whole; ++i) q[i] = q[i + 1];
-            q[whole] = '.';
+            if (whole < 8) {
+                std::uint64_t columns = 0;
+                std::memcpy(&columns, q + 1, sizeof columns);
+                const int at = 8 * whole;
+                const std::uint64_t before = (std::uint64_t{1} << at) - 1;
+                const std::uint64_t point = std::uint64_t{0xff} << at;
+                const std::uint64_t moved = (columns & before) | (std::uint64_t{'.'} << at) |
+                                            ((columns << 8) & ~(before | point));
+                std::memcpy(q, &moved, sizeof moved);
+            } else {
+                for (int i = 0; i < whole; ++i) q[i] = q[i + 1];
+                q[whole] = '.';
+            }
         }
         if (x < 0) *--q = '-';
         return;

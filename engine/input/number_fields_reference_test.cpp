@@ -291,7 +291,8 @@ struct ExponentLayout {
     char letter;
 };
 // The E and D fields of the report (with and without 1P) and of the line helpers' exponent
-// form, other scale factors, and 16, 17 and more significant digits.
+// form, other scale factors, 1P fields of 8 to 10 significant digits (one too narrow for a
+// negative value), and 16, 17 and more significant digits.
 constexpr ExponentLayout EXPONENT_LAYOUTS[] = {
     {10, 3, 1, 'E'},  {10, 3, 0, 'E'},  {15, 4, 1, 'E'},  {12, 3, 1, 'E'},  {12, 4, 1, 'E'},
     {9, 2, 1, 'E'},   {14, 5, 1, 'E'},  {12, 5, 0, 'E'},  {10, 3, 0, 'D'},  {13, 4, 1, 'E'},
@@ -300,7 +301,8 @@ constexpr ExponentLayout EXPONENT_LAYOUTS[] = {
     {14, 3, 1, 'E'},  {12, 4, 0, 'E'},  {12, 4, 0, 'D'},  {14, 3, 1, 'E'},  {10, 3, 2, 'E'},
     {10, 3, -1, 'E'}, {12, 5, -2, 'E'}, {8, 0, 1, 'E'},   {9, 3, 0, 'E'},   {8, 3, 0, 'E'},
     {7, 3, 1, 'E'},   {22, 14, 1, 'E'}, {22, 15, 0, 'E'}, {23, 15, 1, 'E'}, {24, 16, 1, 'E'},
-    {26, 17, 1, 'E'}, {30, 20, 1, 'E'}, {12, 5, 4, 'E'},  {12, 5, 6, 'E'},
+    {26, 17, 1, 'E'}, {30, 20, 1, 'E'}, {12, 5, 4, 'E'},  {12, 5, 6, 'E'},  {16, 8, 1, 'E'},
+    {13, 7, 1, 'E'},  {14, 8, 1, 'E'},  {15, 9, 1, 'E'},
 };
 
 TEST(ExponentFieldReferenceTest, AgreesWithTheCorrectlyRoundedDigits) {
@@ -395,10 +397,17 @@ TEST(ListRealReferenceTest, AgreesWithTheCorrectlyRoundedDigits) {
     Failures failures;
     for (int i = 0; i < VALUES_PER_KIND; ++i) {
         double x = 0.0;
-        switch (i % 6) {
+        switch (i % 7) {
             case 0:
                 x = gen.any_finite();
                 break;
+            case 6:  // values read from texts of a few digits, whose last digits are all 0
+            {
+                constexpr double POWERS[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0};
+                x = gen.sign(static_cast<double>(gen.between(1, 999999)) /
+                             POWERS[gen.between(0, 5)]);
+                break;
+            }
             case 1:
                 x = gen.in_decades(-20, 20);
                 break;

@@ -154,30 +154,39 @@ const char* scan_short_real(const char* s, const char* const end, double& v) {
         negative = *s == '-';
         ++s;
     }
+    // The digits run into the mantissa without a check each: zeros before the first digit that
+    // is not 0 are passed over, and the count of the others, taken from where they lie, decides
+    // afterwards whether the mantissa holds them.
     std::uint64_t mantissa = 0;
-    int significant = 0;  // digits in the mantissa, from the first that is not 0
-    auto digit = [&](char c) {
-        if (mantissa == 0 && c == '0') return true;
-        if (++significant > 19) return false;
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-        return true;
+    auto run_of_digits = [&](const char* p) {
+        for (; p < end; ++p) {
+            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (digit > 9) break;
+            mantissa = mantissa * 10 + digit;
+        }
+        return p;
+    };
+    auto past_zeros = [&](const char* p) {
+        while (p < end && *p == '0') ++p;
+        return p;
     };
     const char* const whole = s;
-    for (; s < end && is_digit(*s); ++s) {
-        if (!digit(*s)) return nullptr;
-    }
+    const char* first = past_zeros(s);
+    s = run_of_digits(first);
+    long significant = s - first;
     bool digits = s > whole;
     long scale = 0;  // the power of ten of the mantissa's last digit
     if (s < end && *s == '.') {
         const char* const fraction = ++s;
-        for (; s < end && is_digit(*s); ++s) {
-            if (!digit(*s)) return nullptr;
-        }
+        first = significant == 0 ? past_zeros(s) : s;
+        s = run_of_digits(first);
+        significant += s - first;
         scale = -static_cast<long>(s - fraction);
         digits = digits || s > fraction;
     }
+    if (significant > 19) return nullptr;
     if (!digits) return nullptr;
-    if (s < end) {
+    if (s < end && *s != ' ') {  // a blank, the common end, begins no exponent
         const char letter = upper(*s);
         bool exponent = true;
         if (letter == 'E' || letter == 'D' || letter == 'Q') {
