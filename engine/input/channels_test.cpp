@@ -1,0 +1,90 @@
+// An output opened over the file of an earlier run: the file ends up holding this run's records
+// and nothing else, whether the channel is closed or the process ends with it open, and no byte
+// of the earlier run can be read from it while the run writes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/input/fatal_errors.h"
+#include "engine/input/test_channel_files.h"
+#include "engine/input/text_records.h"
+
+namespace korvan {
+namespace {
+
+using testing_files::ScratchFile;
+
+// The last lines of an earlier, finished report, and more of them than a run below writes.
+std::string earlier_report() {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "   EARLIER ROW " + std::to_string(i) + "\r\n";
+    return text + "  END OF ANALYSIS\r\n";
+}
+
+TEST(OutputOverEarlierFileTest, HoldsOnlyThisRunsRecordsOnceClosed) {
+    struct Case {
+        const char* what;
+        std::string earlier;
+    };
+    const Case cases[] = {
+        {"a longer earlier report", earlier_report()},
+        {"a shorter earlier report", "OLD\r\n"},
+        {"an empty earlier file", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFile report(c.earlier);
+        open_output(CH_REPORT, report.path());
+        write_fmt(CH_REPORT, "('FIRST')");
+        write_fmt(CH_REPORT, "('SECOND')");
+        close_channel(CH_REPORT);
+        EXPECT_EQ(report.contents(), "FIRST\r\nSECOND\r\n");
+    }
+}
+
+// While the run writes, the earlier report's last line cannot be read as this run's.
+TEST(OutputOverEarlierFileTest, ShowsNothingOfTheEarlierRunWhileOpen) {
+    ScratchFile report(earlier_report());
+    open_output(CH_REPORT, report.path());
+    write_fmt(CH_REPORT, "('FIRST')");
+    const std::string during = report.contents();
+    EXPECT_EQ(during.find("EARLIER"), std::string::npos);
+    EXPECT_EQ(during.find("END OF ANALYSIS"), std::string::npos);
+    close_channel(CH_REPORT);
+    EXPECT_EQ(report.contents(), "FIRST\r\n");
+}
+
+// The process ends with the report still open, by a stop or by an exit that closes nothing:
+// its length is cut all the same.
+TEST(OutputOverEarlierFileDeathTest, HoldsOnlyThisRunsRecordsWhenTheProcessEnds) {
+    ScratchFile stopped(earlier_report());
+    EXPECT_EXIT(
+        {
+            open_output(CH_REPORT, stopped.path());
+            write_fmt(CH_REPORT, "('BEFORE THE STOP')");
+            stop_run(2);
+        },
+        ::testing::ExitedWithCode(2), "");
+    EXPECT_EQ(stopped.contents(), "BEFORE THE STOP\r\n");
+    ScratchFile exited(earlier_report());
+    EXPECT_EXIT(
+        {
+            open_output(CH_REPORT, exited.path());
+            write_fmt(CH_REPORT, "('BEFORE THE EXIT')");
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(exited.contents(), "BEFORE THE EXIT\r\n");
+}
+
+// A file that is not a regular one (the null device) takes the records as before.
+TEST(OutputOverEarlierFileTest, NullDeviceTakesTheRecords) {
+    open_output(CH_REPORT, "/dev/null");
+    write_fmt(CH_REPORT, "('TO NOWHERE')");
+    close_channel(CH_REPORT);
+    EXPECT_FALSE(channel_open(CH_REPORT));
+}
+
+}  // namespace
+}  // namespace korvan
