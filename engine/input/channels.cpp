@@ -84,12 +84,16 @@ std::FILE* open_over(const std::string& name, bool& cut_at_close) {
 }
 
 // A file written over in place loses the rest of the earlier run's bytes: its length becomes
-// what this run handed it. False when that fails.
+// what this run handed it (a file this run filled to its earlier length is left as it is, since
+// even a cut to the same length costs the file system a pass over its blocks). False when that
+// fails.
 bool cut_to_written(const Channel& c) {
     if (!c.cut_at_close) return true;
     const int fd = ::fileno(c.file);
     const off_t written = ::lseek(fd, 0, SEEK_CUR);
-    return written >= 0 && ::ftruncate(fd, written) == 0;
+    struct stat st {};
+    if (written < 0 || ::fstat(fd, &st) != 0) return false;
+    return st.st_size == written || ::ftruncate(fd, written) == 0;
 }
 
 void hand_over_at_exit() {
