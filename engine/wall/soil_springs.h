@@ -25,12 +25,12 @@ struct SpringLine {
 // spring.
 SpringLine linearise_curve(const double* Y, const double* P, int npt, double y);
 
-// Segment k of a curve: the deflections Y(k-1) and Y(k) that bound it (the first segment's lower
-// bound and the last's upper bound open: they extend beyond the curve), and its line's stiffness
-// and load, which do not depend on the deflection (zeros for a segment of no width).
+// The line of segment k of a curve, bounded by the deflections Y(k-1) and Y(k) of the curve's
+// table (the first segment's lower bound and the last's upper bound open: they extend beyond the
+// curve): its stiffness and load, which do not depend on the deflection (zeros for a segment of no
+// width). The bounds stay in the curve table, so that the lines of 200 curves take half the pages
+// they would with the bounds copied beside them.
 struct CurveSegment {
-    double ylo = 0.0;
-    double yhi = 0.0;
     double s = 0.0;
     double icpt = 0.0;
 };
@@ -81,8 +81,8 @@ constexpr int SEGMENT_ROW = MAX_PY_POINTS + 1;  // places of one curve's segment
 struct CurveLines {
     CurveSearch search[MAX_PY_CURVES + 1] = {};
     int npt[MAX_PY_CURVES + 1] = {};  // the points taken: no more than the table holds
-    // Segments 2..npt of curves 1..nc; row 0 (no curve) holds the segment of every deflection
-    // (place 0) and the segment of none (place 1).
+    // Segments 2..npt of curves 1..nc; row 0 (no curve) stands for the segment of every
+    // deflection (place 0) and the segment of none (place 1).
     CurveSegment segments[MAX_PY_CURVES + 1][SEGMENT_ROW] = {};
     std::vector<SpringVisit> visits;
     int first_visit[SLOT_ROOM] = {};  // the first visit of each slot in the list (-1: none)
