@@ -56,17 +56,22 @@ SpringLine curve_spring(const PyCurveTable& curves, const CurveLines& lines, int
 SpringLine visit_spring(const PyCurveTable& curves, const CurveLines& lines, SpringVisit& v,
                         double y) {
     // The segments of a stepped visit stand at its places.
+    int k1 = v.k1;
+    int k2 = v.k2;
     if (v.stepped) {
-        v.k1 = v.seg1 - v.curve1 * SEGMENT_ROW;
-        if (v.curve2 != 0) v.k2 = v.seg2 - v.curve2 * SEGMENT_ROW;
+        k1 = v.seg1 - v.curve1 * SEGMENT_ROW;
+        if (v.curve2 != 0) k2 = v.seg2 - v.curve2 * SEGMENT_ROW;
     }
-    const SpringLine l1 = curve_spring(curves, lines, v.curve1, y, v.k1);
+    const SpringLine l1 = curve_spring(curves, lines, v.curve1, y, k1);
+    v.k1 = static_cast<std::int8_t>(k1);
     if (v.curve2 == 0) return l1;
-    const SpringLine l2 = curve_spring(curves, lines, v.curve2, y, v.k2);
+    const SpringLine l2 = curve_spring(curves, lines, v.curve2, y, k2);
+    v.k2 = static_cast<std::int8_t>(k2);
+    const double u = 1.0 - v.t;
     SpringLine mix;
-    mix.s = v.u * l1.s + v.t * l2.s;
-    mix.icpt = v.u * l1.icpt + v.t * l2.icpt;
-    mix.p = v.u * l1.p + v.t * l2.p;
+    mix.s = u * l1.s + v.t * l2.s;
+    mix.icpt = u * l1.icpt + v.t * l2.icpt;
+    mix.p = u * l1.p + v.t * l2.p;
     return mix;
 }
 
@@ -129,15 +134,21 @@ void find_visits(int n, int nc, const PyCurveTable& curves, CurveLines& lines) {
     for (int j = 0; j < SLOT_ROOM; ++j) lines.first_visit[j] = last_visit[j] = -1;
     auto visit = [&curves, &lines, &last_visit](int j, int c1, int c2, double t, double f) {
         SpringVisit v;
-        v.slot = j;
-        v.curve1 = c1;
-        v.curve2 = c2;
-        v.k1 = middle_segment(lines, c1);
-        v.k2 = c2 != 0 ? middle_segment(lines, c2) : 2;
+        const int k1 = middle_segment(lines, c1);
+        const int k2 = c2 != 0 ? middle_segment(lines, c2) : 2;
         v.stepped = lines.search[c1] == CurveSearch::Step &&
                     (c2 == 0 || lines.search[c2] == CurveSearch::Step);
-        v.seg1 = v.stepped ? c1 * SEGMENT_ROW + v.k1 : NO_DEFLECTION;
-        v.seg2 = !v.stepped ? NO_DEFLECTION : c2 != 0 ? c2 * SEGMENT_ROW + v.k2 : EVERY_DEFLECTION;
+        const int seg1 = v.stepped ? c1 * SEGMENT_ROW + k1 : NO_DEFLECTION;
+        const int seg2 = !v.stepped ? NO_DEFLECTION
+                         : c2 != 0  ? c2 * SEGMENT_ROW + k2
+                                    : EVERY_DEFLECTION;
+        v.slot = static_cast<std::int16_t>(j);
+        v.curve1 = static_cast<std::uint8_t>(c1);
+        v.curve2 = static_cast<std::uint8_t>(c2);
+        v.k1 = static_cast<std::int8_t>(k1);
+        v.k2 = static_cast<std::int8_t>(k2);
+        v.seg1 = static_cast<std::int16_t>(seg1);
+        v.seg2 = static_cast<std::int16_t>(seg2);
         take_bounds(curves, lines, v);
         const int at = static_cast<int>(lines.visits.size());
         if (last_visit[j] < 0) {
@@ -147,7 +158,6 @@ void find_visits(int n, int nc, const PyCurveTable& curves, CurveLines& lines) {
         }
         last_visit[j] = at;
         v.t = t;
-        v.u = 1.0 - t;
         v.weight = f;
         lines.visits.push_back(v);
     };
@@ -188,11 +198,12 @@ void find_visits(int n, int nc, const PyCurveTable& curves, CurveLines& lines) {
 
 // The segment of stepped curve c at y from the visit's segment, at place seg: whether it is
 // another.
-bool restep(const PyCurveTable& curves, const CurveLines& lines, int c, double y, int& seg) {
+bool restep(const PyCurveTable& curves, const CurveLines& lines, int c, double y,
+            std::int16_t& seg) {
     const int row = c * SEGMENT_ROW;
     const int now = row + step(curves.Y[c], seg - row, lines.npt[c], y);
     if (now == seg) return false;
-    seg = now;
+    seg = static_cast<std::int16_t>(now);
     return true;
 }
 
@@ -217,8 +228,9 @@ bool restep(const PyCurveTable& curves, const CurveLines& lines, int c, double y
         return;
     }
     const CurveSegment& g2 = all[v.seg2];
-    const double s = v.u * g1.s + v.t * g2.s;
-    const double icpt = v.u * g1.icpt + v.t * g2.icpt;
+    const double u = 1.0 - v.t;
+    const double s = u * g1.s + v.t * g2.s;
+    const double icpt = u * g1.icpt + v.t * g2.icpt;
     wl.QP[j] += v.weight * icpt;
     wl.SP[j] += v.weight * s;
 }
