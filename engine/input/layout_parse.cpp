@@ -254,17 +254,17 @@ const Layout& parsed_layout(std::string_view text) {
     // The writers pass their layouts as literals, the same text from the same place on every
     // write: a slot per address finds the layout by where its text lies, and a comparison of
     // the text (a layout built in a buffer may change at the same address) confirms it, without
-    // hashing the text. The store by text holds every layout and fills the slots.
+    // hashing the text. The store by text holds every layout and fills the slots; a layout
+    // keeps its text, which the comparison reads.
     struct Slot {
         const char* data = nullptr;
-        const std::string* text = nullptr;
         const Layout* layout = nullptr;
     };
     constexpr std::size_t SLOTS = 512;
     static Slot slots[SLOTS];
     static std::unordered_map<std::string, Layout, TextHash, std::equal_to<>> store;
     Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(text.data()) >> 2) % SLOTS];
-    if (slot.data == text.data() && *slot.text == text) return *slot.layout;
+    if (slot.data == text.data() && slot.layout->text == text) return *slot.layout;
     auto found = store.find(text);
     if (found == store.end()) {
         found = store.emplace(std::string(text), parse_layout(text)).first;
@@ -282,7 +282,7 @@ const Layout& parsed_layout(std::string_view text) {
             }
         }
     }
-    slot = {text.data(), &found->first, &found->second};
+    slot = {text.data(), &found->second};
     return found->second;
 }
 
