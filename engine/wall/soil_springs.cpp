@@ -44,7 +44,12 @@ SpringLine curve_spring(const PyCurveTable& curves, const CurveLines& lines, int
     }
     const double* Y = curves.Y[c];
     k = step(Y, k, npt, y);
-    return line_on_segment(Y, curves.P[c], k, y);
+    if (Y[k] == Y[k - 1]) return SpringLine{};
+    SpringLine line;
+    line.s = lines.segments[c][k].s;
+    line.icpt = lines.segments[c][k].icpt;
+    line.p = curves.P[c][k - 1] - line.s * (y - Y[k - 1]);
+    return line;
 }
 
 // The spring of a visit, with its resistance p: its curve's, or the blend of its pair's.
@@ -202,11 +207,6 @@ bool restep(const PyCurveTable& curves, const CurveLines& lines, int c, double y
     return true;
 }
 
-// The stiffness and load of the line of stepped curve c's segment at place seg.
-[[gnu::always_inline]] inline SpringLine segment_line(const PyCurveTable& curves, int c, int seg) {
-    return line_on_segment(curves.Y[c], curves.P[c], seg - c * SEGMENT_ROW, 0.0);
-}
-
 // Adds the spring of a visit to its slot's load and stiffness.
 [[gnu::always_inline]] inline void add_visit(const PyCurveTable& curves, const CurveLines& lines,
                                              SpringVisit& v, const double* W, WorkLoads& wl) {
@@ -218,15 +218,16 @@ bool restep(const PyCurveTable& curves, const CurveLines& lines, int c, double y
         wl.SP[j] += v.weight * line.s;
         return;
     }
-    // Stepped curves: the lines of their segments as they stand (a segment of no width gives
+    // Stepped curves: the lines of their segments as they stand (a segment of no width holds
     // zeros).
-    const SpringLine g1 = segment_line(curves, v.curve1, v.seg1);
+    const CurveSegment* const all = &lines.segments[0][0];
+    const CurveSegment& g1 = all[v.seg1];
     if (v.curve2 == 0) {
         wl.QP[j] += v.weight * g1.icpt;
         wl.SP[j] += v.weight * g1.s;
         return;
     }
-    const SpringLine g2 = segment_line(curves, v.curve2, v.seg2);
+    const CurveSegment& g2 = all[v.seg2];
     const double u = 1.0 - v.t;
     const double s = u * g1.s + v.t * g2.s;
     const double icpt = u * g1.icpt + v.t * g2.icpt;
@@ -254,6 +255,7 @@ void prepare_curve_lines(int n, int nc, const PyCurveTable& curves, CurveLines& 
     if (nc > MAX_PY_CURVES) nc = MAX_PY_CURVES;
     for (int c = 1; c <= nc; ++c) {
         const double* Y = curves.Y[c];
+        const double* P = curves.P[c];
         // No more points than the table holds.
         const int npt = curves.NPT[c] < MAX_PY_POINTS ? curves.NPT[c] : MAX_PY_POINTS;
         bool up = true;
@@ -262,6 +264,10 @@ void prepare_curve_lines(int n, int nc, const PyCurveTable& curves, CurveLines& 
         lines.search[c] = npt < 2 ? CurveSearch::None
                           : up    ? CurveSearch::Step
                                   : CurveSearch::Search;
+        for (int k = 2; k <= npt; ++k) {
+            const SpringLine line = line_on_segment(Y, P, k, 0.0);
+            lines.segments[c][k] = {line.s, line.icpt};
+        }
     }
     find_visits(n, nc, curves, lines);
 }

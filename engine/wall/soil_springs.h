@@ -26,6 +26,16 @@ struct SpringLine {
 // spring.
 SpringLine linearise_curve(const double* Y, const double* P, int npt, double y);
 
+// The line of segment k of a curve, bounded by the deflections Y(k-1) and Y(k) of the curve's
+// table (the first segment's lower bound and the last's upper bound open: they extend beyond the
+// curve): its stiffness and load, which do not depend on the deflection (zeros for a segment of no
+// width). The bounds stay in the curve table, so that the lines of 200 curves take half the pages
+// they would with the bounds copied beside them.
+struct CurveSegment {
+    double s = 0.0;
+    double icpt = 0.0;
+};
+
 // How the segment of a curve at a deflection is found.
 enum class CurveSearch : unsigned char {
     None,    // fewer than two points: no spring
@@ -50,9 +60,9 @@ struct SpringVisit {
     double weight = 1.0;
     int next_visit = -1;  // the next visit of the same slot in the list (-1: none)
     std::int16_t slot = 0;
-    // The segments k1 and k2 of stepped curves as places c * SEGMENT_ROW + k; for a single curve
-    // the second is a segment that holds every deflection (place 0), for a visit with a searched
-    // curve both are one that holds none (place 1).
+    // The segments k1 and k2 of stepped curves as places in CurveLines::segments (counted from
+    // its start); for a single curve the second is a segment that holds every deflection, for a
+    // visit with a searched curve both are one that holds none.
     std::int16_t seg1 = 0;
     std::int16_t seg2 = 0;
     std::uint8_t curve1 = 0;
@@ -64,14 +74,12 @@ struct SpringVisit {
 static_assert(sizeof(SpringVisit) <= 64);
 
 // What the solution keeps about its curves, found once per solution before its iterations: how
-// each curve's segment is found and the visits of the slots in the order the springs are added,
-// which depend only on the curves and the wall's length (their list keeps its room from one
-// solution to the next). An iteration in which no visit of a slot takes another segment than in the
-// iteration before gives the slot the springs it had: the loads and stiffnesses of such slots are
-// left as they are, and those of the slots marked changed are formed anew.
-// The line of a segment is formed from the curve table where a visit takes it, rather than kept
-// for every segment of every curve: 28 pages of memory for 200 curves of 33 points, most of whose
-// segments no visit takes.
+// each curve's segment is found, the lines of its segments, and the visits of the slots in the
+// order the springs are added, which depend only on the curves and the wall's length (their list
+// keeps its room from one solution to the next). An iteration in which no visit of a slot takes
+// another segment than in the iteration before gives the slot the springs it had: the loads and
+// stiffnesses of such slots are left as they are, and those of the slots marked changed are
+// formed anew.
 constexpr int SEGMENT_ROW = MAX_PY_POINTS + 1;  // places of one curve's segments
 static_assert(MAX_SLOTS <= INT16_MAX && (MAX_PY_CURVES + 1) * SEGMENT_ROW <= INT16_MAX &&
                   MAX_PY_CURVES <= UINT8_MAX && MAX_PY_POINTS <= INT8_MAX,
@@ -79,6 +87,9 @@ static_assert(MAX_SLOTS <= INT16_MAX && (MAX_PY_CURVES + 1) * SEGMENT_ROW <= INT
 struct CurveLines {
     CurveSearch search[MAX_PY_CURVES + 1] = {};
     int npt[MAX_PY_CURVES + 1] = {};  // the points taken: no more than the table holds
+    // Segments 2..npt of curves 1..nc; row 0 (no curve) stands for the segment of every
+    // deflection (place 0) and the segment of none (place 1).
+    CurveSegment segments[MAX_PY_CURVES + 1][SEGMENT_ROW] = {};
     std::vector<SpringVisit> visits;
     int first_visit[SLOT_ROOM] = {};  // the first visit of each slot in the list (-1: none)
     bool runs_back = false;           // a pair of curves runs backwards: no springs can be formed
@@ -87,8 +98,7 @@ struct CurveLines {
     bool changed[SLOT_ROOM] = {};
     int changed_slots[SLOT_ROOM] = {};
 };
-// How the segments of the nc curves are found and their visits of the slots of a wall of n
-// increments.
+// The lines of the nc curves and their visits of the slots of a wall of n increments.
 void prepare_curve_lines(int n, int nc, const PyCurveTable& curves, CurveLines& lines);
 
 // Q' = Q and S' = S at slots 3 to n+5, then the springs of the curves that the lines were
