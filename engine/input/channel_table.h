@@ -135,9 +135,6 @@ struct Channel {
     // Output: the records written and not yet handed to the file, and the record left open by
     // the stay-on-the-line mark.
     RecordBuffer out;
-    // Output: the file was written over an earlier one in place, whose length is cut to what
-    // this run wrote when the file is closed.
-    bool cut_at_close = false;
 };
 
 constexpr int CHANNEL_ROOM = 100;  // channels 0 to 99

@@ -1,8 +1,4 @@
 // Opening and closing of the run's channels, and the record transfer of each channel's file.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -52,58 +48,11 @@ Channel& channel_to_open(int ch, std::string_view name) {
     return c;
 }
 
-// A file for writing, emptied of what an earlier run wrote there. A regular file that already
-// holds bytes is written over where it stands: its bytes are turned to zeros at once, so that
-// nothing of the earlier run can be read as this one's, and `cut_at_close` is set so that its
-// length is cut to what this run wrote when the channel is closed or the process ends. Emptying
-// it instead would free its blocks and allocate them anew, and on a file system that discards
-// freed blocks as it frees them that alone costs more than writing the run's report. Where the
-// file system cannot turn a range to zeros in place, the file is emptied.
-std::FILE* open_over(const std::string& name, bool& cut_at_close) {
-    cut_at_close = false;
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT, 0666);
-    if (fd < 0) return nullptr;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        if (::fallocate(fd, FALLOC_FL_ZERO_RANGE, 0, st.st_size) == 0) {
-            cut_at_close = true;
-        } else if (::ftruncate(fd, 0) != 0) {
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return nullptr;
-        }
-    }
-    std::FILE* f = ::fdopen(fd, "wb");
-    if (f == nullptr) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-    }
-    return f;
-}
-
-// A file written over in place loses the rest of the earlier run's bytes: its length becomes
-// what this run handed it (a file this run filled to its earlier length is left as it is, since
-// even a cut to the same length costs the file system a pass over its blocks). False when that
-// fails.
-bool cut_to_written(const Channel& c) {
-    if (!c.cut_at_close) return true;
-    const int fd = ::fileno(c.file);
-    const off_t written = ::lseek(fd, 0, SEEK_CUR);
-    struct stat st {};
-    if (written < 0 || ::fstat(fd, &st) != 0) return false;
-    return st.st_size == written || ::ftruncate(fd, written) == 0;
-}
-
 void hand_over_at_exit() {
     ending_process() = true;
     for (int ch = 0; ch < CHANNEL_ROOM; ++ch) {
         Channel& c = table()[static_cast<std::size_t>(ch)];
-        if (c.mode == ChannelMode::Output) {
-            hand_over_all(ch, c);
-            cut_to_written(c);
-        }
+        if (c.mode == ChannelMode::Output) hand_over_all(ch, c);
     }
 }
 
@@ -160,7 +109,7 @@ void open_input(int ch, std::string_view name) {
 
 void open_output(int ch, std::string_view name) {
     Channel& c = channel_to_open(ch, name);
-    std::FILE* f = open_over(c.name, c.cut_at_close);
+    std::FILE* f = std::fopen(c.name.c_str(), "wb");
     if (f == nullptr) fatal_io(ERR_OPEN, ch, std::strerror(errno));
     // The channel hands the file its records by blocks of its own.
     std::setvbuf(f, nullptr, _IONBF, 0);
@@ -187,10 +136,9 @@ void close_channel(int ch) {
     }
     std::FILE* f = c->file;
     const bool was_output = c->mode == ChannelMode::Output;
-    const bool cut = cut_to_written(*c);
     const std::string name = c->name;
     *c = Channel{};
-    if ((std::fclose(f) != 0 || !cut) && was_output && !ending_process()) {
+    if (std::fclose(f) != 0 && was_output && !ending_process()) {
         c->name = name;  // for the message
         fatal_io(ERR_WRITE, ch, "the file could not be completed when it was closed");
     }

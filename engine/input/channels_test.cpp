@@ -1,6 +1,6 @@
-// An output opened over the file of an earlier run: the file ends up holding this run's records
-// and nothing else, whether the channel is closed or the process ends with it open, and no byte
-// of the earlier run can be read from it while the run writes.
+// An output opened over the file of an earlier run holds this run's records and nothing else,
+// whether the channel is closed or the process ends with it open, and no byte of the earlier run
+// can be read from it while the run writes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -56,7 +56,7 @@ TEST(OutputOverEarlierFileTest, ShowsNothingOfTheEarlierRunWhileOpen) {
 }
 
 // The process ends with the report still open, by a stop or by an exit that closes nothing:
-// its length is cut all the same.
+// nothing of the earlier run follows its records.
 TEST(OutputOverEarlierFileDeathTest, HoldsOnlyThisRunsRecordsWhenTheProcessEnds) {
     ScratchFile stopped(earlier_report());
     EXPECT_EXIT(
@@ -76,14 +76,6 @@ TEST(OutputOverEarlierFileDeathTest, HoldsOnlyThisRunsRecordsWhenTheProcessEnds)
         },
         ::testing::ExitedWithCode(3), "");
     EXPECT_EQ(exited.contents(), "BEFORE THE EXIT\r\n");
-}
-
-// A file that is not a regular one (the null device) takes the records as before.
-TEST(OutputOverEarlierFileTest, NullDeviceTakesTheRecords) {
-    open_output(CH_REPORT, "/dev/null");
-    write_fmt(CH_REPORT, "('TO NOWHERE')");
-    close_channel(CH_REPORT);
-    EXPECT_FALSE(channel_open(CH_REPORT));
 }
 
 }  // namespace
