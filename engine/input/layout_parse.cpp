@@ -255,7 +255,8 @@ const Layout& parsed_layout(std::string_view text) {
     // write: a slot per address finds the layout by where its text lies, and a comparison of
     // the text (a layout built in a buffer may change at the same address) confirms it, without
     // hashing the text. The store by text holds every layout and fills the slots; a layout
-    // keeps its text, which the comparison reads.
+    // keeps its text, which the comparison reads. A slot not yet filled matches only a text that
+    // lies nowhere, and holds no layout.
     struct Slot {
         const char* data = nullptr;
         const Layout* layout = nullptr;
@@ -264,7 +265,9 @@ const Layout& parsed_layout(std::string_view text) {
     static Slot slots[SLOTS];
     static std::unordered_map<std::string, Layout, TextHash, std::equal_to<>> store;
     Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(text.data()) >> 2) % SLOTS];
-    if (slot.data == text.data() && slot.layout->text == text) return *slot.layout;
+    if (slot.data == text.data() && slot.layout != nullptr && slot.layout->text == text) {
+        return *slot.layout;
+    }
     auto found = store.find(text);
     if (found == store.end()) {
         found = store.emplace(std::string(text), parse_layout(text)).first;

@@ -156,6 +156,15 @@ TEST_F(ChannelWriteTest, ReopeningReplacesTheFile) {
     EXPECT_EQ(written(), "2\r\n");
 }
 
+// A layout whose text lies nowhere (an empty view of no characters) is the empty text, not the
+// layout of a slot still empty in the lookup by address.
+TEST_F(ChannelWriteTest, LayoutOfNoCharactersIsTheEmptyText) {
+    ScratchOutput empty(CH_PLOT);
+    write_fmt(CH_PLOT, "");
+    write_fmt(CH_REPORT, std::string_view{});
+    EXPECT_EQ(written(), empty.written());
+}
+
 using LayoutWriteDeathTest = ChannelWriteTest;
 
 TEST_F(LayoutWriteDeathTest, MalformedLayoutIsAFailedWrite) {
