@@ -18,15 +18,15 @@ namespace {
     return line;
 }
 
-// The segment of a curve of npt points whose deflections Y never decrease from point 2 on at y,
-// stepping from segment k among the segments 2..npt (the first's lower and the last's upper bound
-// stand open: the first and the last segment extend beyond the curve): the first point from 2
-// upward with y <= Y(k), or the last. The segment of a visit is mostly the one of the last
-// iteration.
-int step(const double* Y, int k, int npt, double y) {
-    while (k > 2 && y <= Y[k - 1]) --k;
-    while (k < npt && !(y <= Y[k])) ++k;
-    return k;
+// The segment of a curve whose deflections never decrease from point 2 on at y, stepping from
+// segment g among the segments low..high (the first's lower and the last's upper bound stand open:
+// the first and the last segment extend beyond the curve): the first point from 2 upward with
+// y <= Y(k), or the last. The segment of a visit is mostly the one of the last iteration.
+const CurveSegment* step(const CurveSegment* g, const CurveSegment* low, const CurveSegment* high,
+                         double y) {
+    while (g > low && y <= g->ylo) --g;
+    while (g < high && !(y <= g->yhi)) ++g;
+    return g;
 }
 
 // The spring of curve c at y, with its resistance p; k is the segment the curve took last and
@@ -42,8 +42,9 @@ SpringLine curve_spring(const PyCurveTable& curves, const CurveLines& lines, int
         case CurveSearch::Step:
             break;
     }
+    const CurveSegment* const base = lines.segments[c];
+    k = static_cast<int>(step(base + k, base + 2, base + npt, y) - base);
     const double* Y = curves.Y[c];
-    k = step(Y, k, npt, y);
     if (Y[k] == Y[k - 1]) return SpringLine{};
     SpringLine line;
     line.s = lines.segments[c][k].s;
@@ -56,22 +57,17 @@ SpringLine curve_spring(const PyCurveTable& curves, const CurveLines& lines, int
 SpringLine visit_spring(const PyCurveTable& curves, const CurveLines& lines, SpringVisit& v,
                         double y) {
     // The segments of a stepped visit stand at its places.
-    int k1 = v.k1;
-    int k2 = v.k2;
     if (v.stepped) {
-        k1 = v.seg1 - v.curve1 * SEGMENT_ROW;
-        if (v.curve2 != 0) k2 = v.seg2 - v.curve2 * SEGMENT_ROW;
+        v.k1 = v.seg1 - v.curve1 * SEGMENT_ROW;
+        if (v.curve2 != 0) v.k2 = v.seg2 - v.curve2 * SEGMENT_ROW;
     }
-    const SpringLine l1 = curve_spring(curves, lines, v.curve1, y, k1);
-    v.k1 = static_cast<std::int8_t>(k1);
+    const SpringLine l1 = curve_spring(curves, lines, v.curve1, y, v.k1);
     if (v.curve2 == 0) return l1;
-    const SpringLine l2 = curve_spring(curves, lines, v.curve2, y, k2);
-    v.k2 = static_cast<std::int8_t>(k2);
-    const double u = 1.0 - v.t;
+    const SpringLine l2 = curve_spring(curves, lines, v.curve2, y, v.k2);
     SpringLine mix;
-    mix.s = u * l1.s + v.t * l2.s;
-    mix.icpt = u * l1.icpt + v.t * l2.icpt;
-    mix.p = u * l1.p + v.t * l2.p;
+    mix.s = v.u * l1.s + v.t * l2.s;
+    mix.icpt = v.u * l1.icpt + v.t * l2.icpt;
+    mix.p = v.u * l1.p + v.t * l2.p;
     return mix;
 }
 
@@ -97,27 +93,13 @@ int middle_segment(const CurveLines& lines, int c) {
     return lines.search[c] == CurveSearch::Step ? (lines.npt[c] + 2) / 2 : 2;
 }
 
-// The bounds of the segment at place seg: those of the segments of every deflection and of none,
-// or of a stepped curve's segment k from its deflections.
-void segment_bounds(const PyCurveTable& curves, const CurveLines& lines, int seg, double& lower,
-                    double& upper) {
-    constexpr double INF = std::numeric_limits<double>::infinity();
-    if (seg == EVERY_DEFLECTION || seg == NO_DEFLECTION) {
-        lower = seg == EVERY_DEFLECTION ? -INF : INF;
-        upper = -lower;
-        return;
-    }
-    const int c = seg / SEGMENT_ROW;
-    const int k = seg - c * SEGMENT_ROW;
-    const double* Y = curves.Y[c];
-    lower = k == 2 ? -INF : Y[k - 1];
-    upper = k == lines.npt[c] ? INF : Y[k];
-}
-
 // The bounds of a visit's segments, where its next iteration compares them.
-void take_bounds(const PyCurveTable& curves, const CurveLines& lines, SpringVisit& v) {
-    segment_bounds(curves, lines, v.seg1, v.lower[0], v.upper[0]);
-    segment_bounds(curves, lines, v.seg2, v.lower[1], v.upper[1]);
+void take_bounds(const CurveLines& lines, SpringVisit& v) {
+    const CurveSegment* const all = &lines.segments[0][0];
+    v.lower[0] = all[v.seg1].ylo;
+    v.lower[1] = all[v.seg2].ylo;
+    v.upper[0] = all[v.seg1].yhi;
+    v.upper[1] = all[v.seg2].yhi;
 }
 
 // The visits of the slots of a wall of n increments by the nc curves, in the order the springs
@@ -132,24 +114,18 @@ void find_visits(int n, int nc, const PyCurveTable& curves, CurveLines& lines) {
     const int bottom = n + 4;  // slot of station n: no spring acts below it
     int last_visit[SLOT_ROOM];
     for (int j = 0; j < SLOT_ROOM; ++j) lines.first_visit[j] = last_visit[j] = -1;
-    auto visit = [&curves, &lines, &last_visit](int j, int c1, int c2, double t, double f) {
+    auto visit = [&lines, &last_visit](int j, int c1, int c2, double t, double f) {
         SpringVisit v;
-        const int k1 = middle_segment(lines, c1);
-        const int k2 = c2 != 0 ? middle_segment(lines, c2) : 2;
+        v.slot = j;
+        v.curve1 = c1;
+        v.curve2 = c2;
+        v.k1 = middle_segment(lines, c1);
+        v.k2 = c2 != 0 ? middle_segment(lines, c2) : 2;
         v.stepped = lines.search[c1] == CurveSearch::Step &&
                     (c2 == 0 || lines.search[c2] == CurveSearch::Step);
-        const int seg1 = v.stepped ? c1 * SEGMENT_ROW + k1 : NO_DEFLECTION;
-        const int seg2 = !v.stepped ? NO_DEFLECTION
-                         : c2 != 0  ? c2 * SEGMENT_ROW + k2
-                                    : EVERY_DEFLECTION;
-        v.slot = static_cast<std::int16_t>(j);
-        v.curve1 = static_cast<std::uint8_t>(c1);
-        v.curve2 = static_cast<std::uint8_t>(c2);
-        v.k1 = static_cast<std::int8_t>(k1);
-        v.k2 = static_cast<std::int8_t>(k2);
-        v.seg1 = static_cast<std::int16_t>(seg1);
-        v.seg2 = static_cast<std::int16_t>(seg2);
-        take_bounds(curves, lines, v);
+        v.seg1 = v.stepped ? c1 * SEGMENT_ROW + v.k1 : NO_DEFLECTION;
+        v.seg2 = !v.stepped ? NO_DEFLECTION : c2 != 0 ? c2 * SEGMENT_ROW + v.k2 : EVERY_DEFLECTION;
+        take_bounds(lines, v);
         const int at = static_cast<int>(lines.visits.size());
         if (last_visit[j] < 0) {
             lines.first_visit[j] = at;
@@ -158,6 +134,7 @@ void find_visits(int n, int nc, const PyCurveTable& curves, CurveLines& lines) {
         }
         last_visit[j] = at;
         v.t = t;
+        v.u = 1.0 - t;
         v.weight = f;
         lines.visits.push_back(v);
     };
@@ -198,12 +175,12 @@ void find_visits(int n, int nc, const PyCurveTable& curves, CurveLines& lines) {
 
 // The segment of stepped curve c at y from the visit's segment, at place seg: whether it is
 // another.
-bool restep(const PyCurveTable& curves, const CurveLines& lines, int c, double y,
-            std::int16_t& seg) {
-    const int row = c * SEGMENT_ROW;
-    const int now = row + step(curves.Y[c], seg - row, lines.npt[c], y);
+bool restep(const CurveLines& lines, int c, double y, int& seg) {
+    const CurveSegment* const all = &lines.segments[0][0];
+    const CurveSegment* const base = lines.segments[c];
+    const int now = static_cast<int>(step(all + seg, base + 2, base + lines.npt[c], y) - all);
     if (now == seg) return false;
-    seg = static_cast<std::int16_t>(now);
+    seg = now;
     return true;
 }
 
@@ -228,9 +205,8 @@ bool restep(const PyCurveTable& curves, const CurveLines& lines, int c, double y
         return;
     }
     const CurveSegment& g2 = all[v.seg2];
-    const double u = 1.0 - v.t;
-    const double s = u * g1.s + v.t * g2.s;
-    const double icpt = u * g1.icpt + v.t * g2.icpt;
+    const double s = v.u * g1.s + v.t * g2.s;
+    const double icpt = v.u * g1.icpt + v.t * g2.icpt;
     wl.QP[j] += v.weight * icpt;
     wl.SP[j] += v.weight * s;
 }
@@ -252,6 +228,9 @@ SpringLine linearise_curve(const double* Y, const double* P, int npt, double y) 
 }
 
 void prepare_curve_lines(int n, int nc, const PyCurveTable& curves, CurveLines& lines) {
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    lines.segments[0][EVERY_DEFLECTION] = {-INF, INF, 0.0, 0.0};
+    lines.segments[0][NO_DEFLECTION] = {INF, -INF, 0.0, 0.0};
     if (nc > MAX_PY_CURVES) nc = MAX_PY_CURVES;
     for (int c = 1; c <= nc; ++c) {
         const double* Y = curves.Y[c];
@@ -266,7 +245,10 @@ void prepare_curve_lines(int n, int nc, const PyCurveTable& curves, CurveLines& 
                                   : CurveSearch::Search;
         for (int k = 2; k <= npt; ++k) {
             const SpringLine line = line_on_segment(Y, P, k, 0.0);
-            lines.segments[c][k] = {line.s, line.icpt};
+            // The first and the last segment reach on beyond the curve's ends.
+            const double ylo = k == 2 ? -INF : Y[k - 1];
+            const double yhi = k == npt ? INF : Y[k];
+            lines.segments[c][k] = {ylo, yhi, line.s, line.icpt};
         }
     }
     find_visits(n, nc, curves, lines);
@@ -296,9 +278,9 @@ bool apply_soil_springs(int n, const PyCurveTable& curves, CurveLines& lines, co
         const Mask held = ~(at <= lower) & (at <= upper);
         if ((held[0] & held[1]) != 0) continue;
         if (v.stepped) {
-            bool other = restep(curves, lines, v.curve1, y, v.seg1);
-            if (v.curve2 != 0) other = restep(curves, lines, v.curve2, y, v.seg2) || other;
-            take_bounds(curves, lines, v);
+            bool other = restep(lines, v.curve1, y, v.seg1);
+            if (v.curve2 != 0) other = restep(lines, v.curve2, y, v.seg2) || other;
+            take_bounds(lines, v);
             if (!other) continue;
         }
         if (!lines.changed[v.slot]) {

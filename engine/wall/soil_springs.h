@@ -3,7 +3,6 @@
 // consecutive curves blended linearly over the slots between them.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "include/py_curves.h"
@@ -26,12 +25,12 @@ struct SpringLine {
 // spring.
 SpringLine linearise_curve(const double* Y, const double* P, int npt, double y);
 
-// The line of segment k of a curve, bounded by the deflections Y(k-1) and Y(k) of the curve's
-// table (the first segment's lower bound and the last's upper bound open: they extend beyond the
-// curve): its stiffness and load, which do not depend on the deflection (zeros for a segment of no
-// width). The bounds stay in the curve table, so that the lines of 200 curves take half the pages
-// they would with the bounds copied beside them.
+// Segment k of a curve: the deflections Y(k-1) and Y(k) that bound it (the first segment's lower
+// bound and the last's upper bound open: they extend beyond the curve), and its line's stiffness
+// and load, which do not depend on the deflection (zeros for a segment of no width).
 struct CurveSegment {
+    double ylo = 0.0;
+    double yhi = 0.0;
     double s = 0.0;
     double icpt = 0.0;
 };
@@ -47,31 +46,29 @@ enum class CurveSearch : unsigned char {
 
 // One visit of a slot by a single curve or by a pair of curves, in the order the springs are
 // added: the slot, the curve (the first of a pair) and the second curve of a pair (0 for a single
-// curve), the blend t toward the second curve (the first curve takes u = 1 - t), the slot's weight
-// in its range (1 inside, 0.5 at an end), and the segment each curve took at the slot in the last
-// iteration, from which the next iteration steps (the deflections change little from one
-// iteration to the next). The places, curves and segments are held in the fewest bytes they fit,
-// so that a visit takes 64 bytes: a wall of 400 increments on 200 curves has some 600 visits.
+// curve), the blend t toward the second curve with u = 1 - t, the slot's weight in its range (1
+// inside, 0.5 at an end), and the segment each curve took at the slot in the last iteration, from
+// which the next iteration steps (the deflections change little from one iteration to the next).
 struct SpringVisit {
+    int slot = 0;
+    int curve1 = 0;
+    int curve2 = 0;
+    int k1 = 2;
+    int k2 = 2;
+    // The segments k1 and k2 of stepped curves as places in CurveLines::segments (counted from
+    // its start); for a single curve the second is a segment that holds every deflection, for a
+    // visit with a searched curve both are one that holds none.
+    int seg1 = 0;
+    int seg2 = 0;
+    bool stepped = false;  // every curve of the visit is stepped
+    int next_visit = -1;   // the next visit of the same slot in the list (-1: none)
     // The bounds of the two segments at seg1 and seg2: the lower ones, then the upper ones.
     double lower[2] = {};
     double upper[2] = {};
     double t = 0.0;
+    double u = 1.0;
     double weight = 1.0;
-    int next_visit = -1;  // the next visit of the same slot in the list (-1: none)
-    std::int16_t slot = 0;
-    // The segments k1 and k2 of stepped curves as places in CurveLines::segments (counted from
-    // its start); for a single curve the second is a segment that holds every deflection, for a
-    // visit with a searched curve both are one that holds none.
-    std::int16_t seg1 = 0;
-    std::int16_t seg2 = 0;
-    std::uint8_t curve1 = 0;
-    std::uint8_t curve2 = 0;
-    std::int8_t k1 = 2;
-    std::int8_t k2 = 2;
-    bool stepped = false;  // every curve of the visit is stepped
 };
-static_assert(sizeof(SpringVisit) <= 64);
 
 // What the solution keeps about its curves, found once per solution before its iterations: how
 // each curve's segment is found, the lines of its segments, and the visits of the slots in the
@@ -81,14 +78,11 @@ static_assert(sizeof(SpringVisit) <= 64);
 // stiffnesses of such slots are left as they are, and those of the slots marked changed are
 // formed anew.
 constexpr int SEGMENT_ROW = MAX_PY_POINTS + 1;  // places of one curve's segments
-static_assert(MAX_SLOTS <= INT16_MAX && (MAX_PY_CURVES + 1) * SEGMENT_ROW <= INT16_MAX &&
-                  MAX_PY_CURVES <= UINT8_MAX && MAX_PY_POINTS <= INT8_MAX,
-              "a spring visit holds its slot, curves and segments in narrower integers");
 struct CurveLines {
     CurveSearch search[MAX_PY_CURVES + 1] = {};
     int npt[MAX_PY_CURVES + 1] = {};  // the points taken: no more than the table holds
-    // Segments 2..npt of curves 1..nc; row 0 (no curve) stands for the segment of every
-    // deflection (place 0) and the segment of none (place 1).
+    // Segments 2..npt of curves 1..nc; row 0 (no curve) holds the segment of every deflection
+    // (place 0) and the segment of none (place 1).
     CurveSegment segments[MAX_PY_CURVES + 1][SEGMENT_ROW] = {};
     std::vector<SpringVisit> visits;
     int first_visit[SLOT_ROOM] = {};  // the first visit of each slot in the list (-1: none)
