@@ -69,8 +69,7 @@ class LayoutRun {
                     const Value& v = values_.begin()[next_];
                     if (s.kind == LayoutKind::Exponent && v.kind() == Value::Kind::Real) {
                         // the field of nearly every real of the report, taken first
-                        const LayoutItem& it = *s.item;
-                        exponent_field(room(it.w), v.as_real(), it.w, it.d, scale_, it.letter);
+                        exponent_item(*s.item, v.as_real());
                     } else {
                         field(*s.item, v);
                     }
@@ -125,6 +124,9 @@ class LayoutRun {
 
     // Room for a field of w columns in the record (none for w <= 0).
     char* room(int w) { return record_.field(w > 0 ? static_cast<std::size_t>(w) : 0); }
+    void exponent_item(const LayoutItem& it, double x) {
+        exponent_field(room(it.w), x, it.w, it.d, scale_, it.letter);
+    }
 
     // The value's field, written in the record; a value of another kind than its item's is a
     // failed write.
@@ -155,7 +157,7 @@ class LayoutRun {
                 break;
             case LayoutKind::Exponent:
                 if (v.kind() != Value::Kind::Real) mismatch(it, v);
-                exponent_field(room(it.w), v.as_real(), it.w, it.d, scale_, it.letter);
+                exponent_item(it, v.as_real());
                 break;
             case LayoutKind::Logical:
                 if (v.kind() != Value::Kind::Logical) mismatch(it, v);
