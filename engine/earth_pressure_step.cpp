@@ -87,14 +87,17 @@ StepEnd place_pressure_table(bool specified) {
     return StepEnd::Go;
 }
 
+// Work arrays that could not be had: the run ends with the status of the allocation.
+StepEnd end_without_work_arrays(int stat) {
+    write_no_work_arrays(CH_REPORT, stat);
+    return StepEnd::EndAnalysis;
+}
+
 // Option 1: the table of the input (record I13) with the surcharge of the tabulated loads.
 StepEnd specified_table() {
     int stat = 0;
     EPALLOC(MIN_WORK_ROWS, stat);
-    if (stat != 0) {
-        write_no_work_arrays(CH_REPORT, stat);
-        return StepEnd::EndAnalysis;
-    }
+    if (stat != 0) return end_without_work_arrays(stat);
     WorkArrays& w = WORK_ARRAYS;
     const double h = WALL.HINCR;
     write_specified_heading(CH_REPORT);
@@ -126,12 +129,8 @@ StepEnd generated_table(int (*generator)()) {
     const int stat = generator();
     // A table that cannot be formed (its message written): no table.
     if (stat == EPGEN_NO_TABLE) return StepEnd::EndAnalysis;
-    // Work arrays that could not be had: no table is read back, and the run ends with the
-    // status of the allocation.
-    if (stat != 0) {
-        write_no_work_arrays(CH_REPORT, stat);
-        return StepEnd::EndAnalysis;
-    }
+    // Work arrays that could not be had: no table is read back.
+    if (stat != 0) return end_without_work_arrays(stat);
     WorkArrays& w = WORK_ARRAYS;
     const double h = WALL.HINCR;
     const bool english = CONTROL.IUNITS == 1;

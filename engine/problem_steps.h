@@ -1,8 +1,9 @@
-// The steps of one problem that the problem loop calls in its fixed order, each in a file of its
-// own beside the loop (NAME_step.cpp). A step reads a record group through the readers of
-// engine/input/, computes what it defines through engine/wall/, echoes it through the writers of
-// engine/report/ and ends the run on its errors: the steps are the only code that sequences
-// reading, computing and writing. A step that can end the run says how.
+// The steps of one problem that the problem loop calls in its fixed order (and the soil block,
+// which the earth-pressure step takes within itself), each in a file of its own beside the loop
+// (NAME_step.cpp). A step reads a record group through the readers of engine/input/, computes
+// what it defines through engine/wall/, echoes it through the writers of engine/report/ and ends
+// the run on its errors: the steps are the only code that sequences reading, computing and
+// writing. A step that can end the run says how.
 #pragma once
 
 #include "include/step_end.h"

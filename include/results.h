@@ -14,7 +14,7 @@ constexpr int RESULT_ROOM = 2000;  // stations the result arrays have room for
 // show, set each time the station results table is computed and by nothing else.
 //
 // Each array starts a page of memory (X the first, after the row count), so that a wall of up to
-// 508 stations (indices up to 510) touches one page of each and no more.
+// 508 increments (stations 0 to 509, indices up to 510) touches one page of each and no more.
 constexpr std::size_t RESULT_PAGE = 4096;
 struct ResultArrays {
     int NROWS = 0;

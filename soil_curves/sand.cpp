@@ -38,6 +38,10 @@ constexpr double LIGHT_SAND_SI = f(12.225f);
 constexpr double SI_MODULUS_SCALE = f(271.44714f);
 constexpr double LOOSE_PHI = f(27.6423f);
 constexpr double DENSE_PHI = 45.0;
+// Above DENSE_PHI in SI units the moduli stand as their own single-precision values (the English
+// ones, 228.76556 and 394.71298, times 271.44714 would be 62097.757 and 107143.710 in doubles).
+constexpr double DENSE_SI_LIGHT = f(62097.758f);
+constexpr double DENSE_SI_HEAVY = f(107143.71f);
 
 double default_modulus_english(double phi_degrees, bool heavy) {
     const double x = phi_degrees;
@@ -113,7 +117,7 @@ double default_sand_modulus(double phi, double gamma, double kpy) {
     const double phi_degrees = phi * 180.0 / SAND_PI;
     if (units == 1) return default_modulus_english(phi_degrees, gamma > LIGHT_SAND_ENGLISH);
     const bool heavy = gamma > LIGHT_SAND_SI;
-    if (phi_degrees > DENSE_PHI) return heavy ? 107143.7109375 : 62097.7578125;
+    if (phi_degrees > DENSE_PHI) return heavy ? DENSE_SI_HEAVY : DENSE_SI_LIGHT;
     return default_modulus_english(phi_degrees, heavy) * SI_MODULUS_SCALE;
 }
 

@@ -274,6 +274,9 @@ TEST(SandModulus, Defaults) {
     CONTROL.IUNITS = 1;
     EXPECT_NEAR(default_sand_modulus(rad(20.0), 0.06, 0.0), 7.3849045, 1e-6);
     EXPECT_NEAR(default_sand_modulus(rad(20.0), 0.04, 0.0), 7.3848603, 1e-6);
+    // SI above 45 degrees: 228.76556 x 271.44714 = 62097.757 and 394.71298 x 271.44714 =
+    // 107143.710, each held as its single-precision value, 62097.7578125 and 107143.7109375
+    // (multiples of 2^-8 and 2^-7 at these magnitudes).
     CONTROL.IUNITS = 2;
     EXPECT_EQ(default_sand_modulus(rad(50.0), 10.0, 0.0), 62097.7578125);
     EXPECT_EQ(default_sand_modulus(rad(50.0), 18.0, 0.0), 107143.7109375);

@@ -279,7 +279,8 @@ TEST(RunControl, WorkArraysThatCannotBeHadEndTheRun) {
         "     ERROR STOP -- NO STORAGE FOR THE PRESSURE TABLE, ALLOCATION STATUS   41";
     const auto at = std::find(rep.begin(), rep.end(), stop);
     ASSERT_NE(at, rep.end());
-    ASSERT_GE(at - rep.begin(), 3);
+    ASSERT_GE(at - rep.begin(), 4);
+    EXPECT_EQ(*(at - 4), "         1      5.0       0.0      30.0    0.070     T      0.00");
     EXPECT_EQ(*(at - 3), "         21666661.7       0.0      30.0    0.070     T      5.00");
     EXPECT_NE(r.report.find("END OF ANALYSIS", r.report.find(stop)), std::string::npos);
     EXPECT_NE(r.monitor.find("END OF ANALYSIS"), std::string::npos);

@@ -232,6 +232,7 @@ void prepare_curve_lines(int n, int nc, const PyCurveTable& curves, CurveLines& 
     lines.segments[0][EVERY_DEFLECTION] = {-INF, INF, 0.0, 0.0};
     lines.segments[0][NO_DEFLECTION] = {INF, -INF, 0.0, 0.0};
     if (nc > MAX_PY_CURVES) nc = MAX_PY_CURVES;
+    if (nc < 0) nc = 0;
     for (int c = 1; c <= nc; ++c) {
         const double* Y = curves.Y[c];
         const double* P = curves.P[c];

@@ -154,12 +154,6 @@ TEST(SoilSprings, PairRunningBackwardsCannotBeApplied) {
     EXPECT_FALSE(sp.apply(0.0));
 }
 
-}  // namespace
-}  // namespace korvan
-
-namespace korvan {
-namespace {
-
 // The segment a slot takes is found by stepping from the segment of the last iteration or of the
 // slot before, and the lines of the segments once per solution; both must give what the
 // linearisation of the curve gives at the slot's own deflection, on curves with equal deflections
@@ -241,12 +235,6 @@ TEST(SoilSprings, KeptSlotsAgreeWithSpringsFormedAnew) {
         }
     }
 }
-
-}  // namespace
-}  // namespace korvan
-
-namespace korvan {
-namespace {
 
 // The springs as an iteration forms them without keeping anything: every slot from the station
 // table's load and stiffness, then the linearisation of every curve at the slot's deflection

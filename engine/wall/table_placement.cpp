@@ -33,6 +33,12 @@ ColumnSet columns_of(std::initializer_list<int> list) {
     return s;
 }
 
+// Whether a station lies within the stations -3 .. nincr+3 that the station arrays hold: the
+// wall's stations 0 .. nincr and the imaginary stations off either end of it.
+bool station_in_arrays(long long station, int nincr) {
+    return station >= -3 && station <= static_cast<long long>(nincr) + 3;
+}
+
 }  // namespace
 
 ColumnSet wall_section_columns() {
@@ -52,10 +58,6 @@ int range_code(const RangeState& st, int ic) {
 
 int contd_of(int ic) {
     return ic == std::numeric_limits<int>::min() ? ic : ic - 1;
-}
-
-bool station_in_arrays(long long station, int nincr) {
-    return station >= -3 && station <= static_cast<long long>(nincr) + 3;
 }
 
 Placement place_row(RangeState& st, StationData& sd, const TableRow& row, const ColumnSet& cols,

@@ -65,10 +65,6 @@ enum class Placement {
 Placement place_row(RangeState& st, StationData& sd, const TableRow& row, const ColumnSet& cols,
                     int nincr);
 
-// Whether a station lies within the stations -3 .. nincr+3 that the station arrays hold: the
-// wall's stations 0 .. nincr and the imaginary stations off either end of it.
-bool station_in_arrays(long long station, int nincr);
-
 // The row as the table adds it: the read row's range and its Q, S, T and R, with the axial
 // column's value p; the list's columns decide which of the values count.
 TableRow table_row(const LastTableRow& row, double p);
