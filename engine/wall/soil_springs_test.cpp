@@ -147,6 +147,17 @@ TEST(SoilSprings, RangesStopAtTheBottomStation) {
     for (int j = 3; j <= Springs::N + 5; ++j) EXPECT_EQ(below.wl->SP[j], 0.0) << j;
 }
 
+// A count of curves below zero (an input may give one) is no curve: only the station table's
+// springs act.
+TEST(SoilSprings, CountBelowZeroIsNoCurve) {
+    Springs sp;
+    sp.add(10, 2.0, 1);
+    sp.nc = -100;
+    sp.sd->S[15] = 7.0;
+    ASSERT_TRUE(sp.apply(0.5));
+    for (int j = 3; j <= Springs::N + 5; ++j) EXPECT_EQ(sp.wl->SP[j], j == 15 ? 7.0 : 0.0) << j;
+}
+
 TEST(SoilSprings, PairRunningBackwardsCannotBeApplied) {
     Springs sp;
     sp.add(20, 2.0, 1);
