@@ -427,11 +427,7 @@ namespace {
         return q;
     }
     --q;
-    if (k == 1) {
-        q[0] = q[1];  // 1P, the common scale
-    } else {
-        for (int i = 0; i < k; ++i) q[i] = q[i + 1];
-    }
+    for (int i = 0; i < k; ++i) q[i] = q[i + 1];
     q[k] = '.';
     return q;
 }
@@ -467,32 +463,6 @@ namespace {
     }
     q -= 4;
     q = put_mantissa(q, wide, significant, k, lead_zero);
-    if (negative) *--q = '-';
-    put_blanks(p, static_cast<std::size_t>(q - p));
-    return true;
-}
-
-// The E or D field under the scale factor 1P of a nonzero normal x with n <= 9 significant
-// digits, the form of nearly every exponent field of a report: d.ddd...E+xx with an exponent of
-// two digits, written from its right end. False, with nothing written, for any value that the
-// arithmetic of doubles cannot decide, an exponent beyond two digits or a field too narrow: the
-// general path writes those.
-[[gnu::always_inline]] inline bool one_p_field(char* p, double x, int w, int n, char letter) {
-    std::uint64_t wide = 0;
-    int exponent = 0;
-    if (!digits_in_double(std::fabs(x), n, wide, exponent)) return false;
-    const bool negative = std::signbit(x);
-    const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-    if (magnitude > 99 || (negative ? 1 : 0) + n + 5 > w) return false;
-    char* q = p + w - 4;
-    q[0] = letter;
-    q[1] = exponent < 0 ? '-' : '+';
-    std::memcpy(q + 2, PAIRS.c + 2 * magnitude, 2);
-    q -= n;
-    put_pairs_32(q, static_cast<std::uint32_t>(wide), n);
-    --q;
-    q[0] = q[1];
-    q[1] = '.';
     if (negative) *--q = '-';
     put_blanks(p, static_cast<std::size_t>(q - p));
     return true;
@@ -556,7 +526,7 @@ namespace {
     fill(p, static_cast<int>(q - p), ' ');
 }
 
-// Every exponent field but the common 1P form.
+// Every exponent field that the common 1P form above does not take.
 [[gnu::noinline]] void general_exponent_field(char* p, double x, int w, int d, int k, char letter) {
     if (w <= 0 || special_field(p, x, w)) return;
     if (d < 0 || k <= -d || k >= d + 2) {
@@ -574,7 +544,11 @@ namespace {
 }  // namespace
 
 void exponent_field(char* p, double x, int w, int d, int k, char letter) {
-    if (k == 1 && d >= 0 && d < 9 && one_p_field(p, x, w, d + 1, letter)) return;
+    // The common 1P form of up to 9 digits, the field of nearly every real of a report, is taken
+    // before the general path's checks.
+    if (k == 1 && d >= 0 && d < 9 && w > 0 && short_exponent_field(p, x, w, d + 1, 1, letter)) {
+        return;
+    }
     general_exponent_field(p, x, w, d, k, letter);
 }
 
