@@ -191,7 +191,7 @@ constexpr std::size_t MAX_STEPS = 4096;
 
 // The steps of a list of items, the groups among them repeated, appended to `steps`; `next` holds
 // the blanks and scale factor not yet folded into a step. False when they come to more than
-// MAX_STEPS, or the items visited (`visits`, counting empty groups too) to many more.
+// MAX_STEPS, or the items visited (`visits`, the items of every repeat of a group) to many more.
 bool add_steps(const std::vector<LayoutItem>& items, Layout& layout, std::vector<LayoutStep>& steps,
                LayoutStep& next, std::size_t& visits) {
     // Blanks and scale factor before a group stay before it: a write whose values start again at
@@ -225,6 +225,9 @@ bool add_steps(const std::vector<LayoutItem>& items, Layout& layout, std::vector
                 next = LayoutStep{};
                 break;
             default:
+                if (it.count > 0 && steps.size() + static_cast<std::size_t>(it.count) > MAX_STEPS) {
+                    return false;
+                }
                 for (int n = 0; n < it.count; ++n) {
                     next.kind = it.kind;
                     next.item = &it;

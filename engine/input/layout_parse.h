@@ -35,7 +35,6 @@ struct LayoutItem {
 // for each of its repeats) with the blanks and the scale factor written before it folded in, so
 // that a write runs the steps one after the other. Blanks and scale factors before a group, or
 // after the last value item, literal or slash, make a step of kind Blanks.
-struct LayoutItem;
 struct LayoutStep {
     LayoutKind kind = LayoutKind::Blanks;  // a value item, Literal, EndRecord, or Blanks
     const LayoutItem* item = nullptr;      // the item it stands for

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/input/layout_parse.h"
 #include "engine/input/test_channel_files.h"
 #include "engine/input/text_records.h"
 
@@ -85,6 +86,10 @@ TEST(LayoutWriteTest, RemainingValuesStartAgainAtTheLastTopLevelGroup) {
     EXPECT_EQ(format_records("(1X,'H',2X,2(I3))", {1, 2, 3}), " H    1  2\n  3");
     // A group of very many repeats.
     EXPECT_EQ(format_records("(5000(I1))", {1, 2}), "12");
+    // ... and an item of very many repeats, which takes the same way rather than a step for
+    // every repeat.
+    EXPECT_EQ(format_records("(999999I1)", {1, 2}), "12");
+    EXPECT_TRUE(parsed_layout("(999999I1)").steps.empty());
     // The scale factor stays in force after the restart.
     EXPECT_EQ(format_records("(1P,E10.3)", {1.0, 2.0}), " 1.000E+00\n 2.000E+00");
     // ... also for an item before the scale factor: 3.0 is written by 1P (3.000E+00), not 0P.
