@@ -176,6 +176,11 @@ TEST_F(FreeFormatReadTest, RecordsOverTheEndOfABlockOfTheFile) {
         std::string(BLOCK - 5, ' ') + "7.5\r\n8\n",  // CR LF last in the block
         std::string(BLOCK - 2, ' ') + "7.5\r\n8\n",  // the value split by the boundary
         "1\n" + std::string(BLOCK - 5, ' ') + "7.5\n8\r\n",  // LF first in the next block
+        "\r\n7.5\r\n\r\n8\n",  // empty records, the blank lines of a file of CR LF records
+        // an empty record with its CR last in the block and the LF first in the next, or both
+        // first in the next
+        std::string(BLOCK - 6, ' ') + "7.5\r\n\r\n8\n",
+        std::string(BLOCK - 5, ' ') + "7.5\r\n\r\n8\n",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text.size());
