@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/input/number_fields.h"
-#include "engine/input/seeded_bits_test_support.h"
+#include "engine/input/reference_test_support.h"
 
 namespace korvan {
 namespace {
@@ -208,22 +208,6 @@ class Values : public SeededBits {
         return x;
     }
 };
-
-// The failures, a few of them shown.
-struct Failures {
-    int count = 0;
-    std::string shown;
-    void check(const std::string& got, const std::string& want, const std::string& what) {
-        if (got == want) return;
-        if (++count <= 12) shown += what + ": got '" + got + "', want '" + want + "'\n";
-    }
-};
-
-std::string hex(double x) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%a", x);
-    return buf;
-}
 
 constexpr int VALUES_PER_KIND = 300000;
 

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/input/seeded_bits_test_support.h"
+#include "engine/input/reference_test_support.h"
 #include "engine/input/text_records.h"
 #include "engine/input/value_scan.h"
 
@@ -98,20 +98,6 @@ std::string halfway_text(Texts& gen) {
             break;
     }
     return s;
-}
-
-struct Failures {
-    int count = 0;
-    std::string shown;
-    void add(const std::string& what) {
-        if (++count <= 12) shown += what + "\n";
-    }
-};
-
-std::string hex(double x) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%a", x);
-    return buf;
 }
 
 // The value from_chars gives the canonical form, or the error the read must raise: beyond the
