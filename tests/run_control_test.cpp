@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -338,6 +339,31 @@ TEST(RunControl, RunFileInTheCurrentDirectory) {
             want.replace(p, from.size(), to);
     }
     EXPECT_EQ(masked(read_file(dir / "wall.rep")), want);
+}
+
+// A second run of the same input finds the run file holding its text and leaves it as it is; a
+// run file of the same length holding other names is written anew before the run.
+TEST(RunControl, RunFileOfTheSameInputIsLeftAsItIs) {
+    const fs::path dir = fresh_dir("run_file_kept");
+    write_file(dir / "wall.dat", fixture("three_stages.dat"));
+    ASSERT_EQ(run_host(dir, "wall.dat"), 0) << read_file(dir / "stderr.txt");
+    const fs::path run_file = dir / "NAMES.dat";
+    const std::string text = read_file(run_file);
+    ASSERT_NE(text.find("wall.out\r\n"), std::string::npos);
+    const auto long_ago = fs::last_write_time(run_file) - std::chrono::hours(24);
+    fs::last_write_time(run_file, long_ago);
+    ASSERT_EQ(run_host(dir, "wall.dat"), 0) << read_file(dir / "stderr.txt");
+    EXPECT_EQ(fs::last_write_time(run_file), long_ago);
+    EXPECT_EQ(read_file(run_file), text);
+
+    std::string other = text;
+    other.replace(other.find("wall.out\r\n"), 8, "wall.ouX");
+    write_file(run_file, other);
+    fs::remove(dir / "wall.out");
+    ASSERT_EQ(run_host(dir, "wall.dat"), 0) << read_file(dir / "stderr.txt");
+    EXPECT_EQ(read_file(run_file), text);
+    EXPECT_TRUE(fs::exists(dir / "wall.out"));
+    EXPECT_FALSE(fs::exists(dir / "wall.ouX"));
 }
 
 using Entry = std::int32_t (*)(std::int32_t, std::int32_t);
