@@ -53,6 +53,7 @@ StepEnd take_soil_movement_curves(int ke) {
         soil_movement_curve(w, row, x, soil_movement_modulus(SOIL_LAYERS, x), wall, y, p);
         t.NPT[c] = SOIL_MOVEMENT_POINTS;
         t.CONTD[c] = 1;
+        t.GENERATED[c] = 0;
         u.KU[c] = c;
         u.NU[c] = SOIL_MOVEMENT_POINTS;
         for (int k = 1; k <= SOIL_MOVEMENT_POINTS; ++k) {

@@ -24,13 +24,18 @@ constexpr int LAST_PY_STATION = std::numeric_limits<int>::max() - 8;
 // The p-y curves of the solution. The curve count is RUN_STATE.NCURVES: set by every path that
 // makes curves, otherwise kept from the previous problem of the call. Per curve c: NPT points,
 // CONTD (1: blended with the next curve over the slots between them, 0: acts at its own slot),
-// FROM and TO (the curve's slot, station + 4; always equal), and the points Y ascending with P
-// the resistance per station (resistance per unit length times the increment h).
+// FROM and TO (the curve's slot, station + 4; always equal), GENERATED (1: a curve generated
+// from the soil layers, whose end points are the soil's ultimate or residual resistance, so that
+// beyond its first and its last point the resistance stays at that point's value; 0: a curve of
+// the input or a soil-movement curve, whose first and last segments extend beyond its ends), and
+// the points Y ascending with P the resistance per station (resistance per unit length times the
+// increment h).
 struct PyCurveTable {
     int NPT[MAX_PY_CURVES + 1] = {};
     int CONTD[MAX_PY_CURVES + 1] = {};
     int FROM[MAX_PY_CURVES + 1] = {};
     int TO[MAX_PY_CURVES + 1] = {};
+    int GENERATED[MAX_PY_CURVES + 1] = {};
     double Y[MAX_PY_CURVES + 1][MAX_PY_POINTS + 1] = {};
     double P[MAX_PY_CURVES + 1][MAX_PY_POINTS + 1] = {};
 };

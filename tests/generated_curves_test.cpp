@@ -2,6 +2,7 @@
 // against independent calculations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,6 +26,32 @@ struct SoftClay {
         const double y50 = 2.5 * e50 * b;
         const double a = std::fabs(y);
         const double v = a >= 8.0 * y50 ? pu(z) : 0.5 * pu(z) * std::cbrt(a / y50);
+        return std::copysign(v, y);
+    }
+};
+
+// Matlock's cyclic curve for soft clay, written here apart from the engine: pu as for the static
+// curve, zr = 6 c b / (gamma b + J c) the depth at which pu reaches 9 c b; p = 0.5 pu (y /
+// y50)^(1/3) up to 3 y50; beyond, 0.72 pu at depths of zr and more, while above zr the resistance
+// falls along the straight line from 0.72 pu at 3 y50 to 0.72 pu z / zr at 15 y50 and keeps that
+// value beyond.
+struct CyclicSoftClay {
+    SoftClay clay;
+    double initial(double z) const { return clay.initial(z); }
+    double p(double y, double z) const {
+        const double y50 = 2.5 * clay.e50 * clay.b;
+        const double a = std::fabs(y);
+        const double pu = clay.pu(z);
+        const double zr = 6.0 * clay.c * clay.b / (clay.gamma * clay.b + 0.5 * clay.c);
+        double v = 0.5 * pu * std::cbrt(a / y50);
+        if (a > 3.0 * y50) {
+            v = 0.72 * pu;
+            if (z < zr) {
+                const double residual = 0.72 * pu * z / zr;
+                v = a >= 15.0 * y50 ? residual
+                                    : v + (a - 3.0 * y50) * (residual - v) / (12.0 * y50);
+            }
+        }
         return std::copysign(v, y);
     }
 };
@@ -197,6 +224,82 @@ TEST(GeneratedCurves, FreeHeadPileInSoftClay) {
         EXPECT_EQ(plot[1], "            1           5");
         EXPECT_EQ(plot[2], "       0.10    33");
         EXPECT_NE(r.report.find("        P-Y CURVES DATA\r\n"), std::string::npos);
+    }
+}
+
+// The generated curves of a plot file: their stations (the nearest to depth / h) and the least
+// and the largest resistance of each, per unit length as the file holds them.
+struct CurveRange {
+    int station;
+    double least;
+    double largest;
+};
+std::vector<CurveRange> generated_curve_ranges(const std::vector<std::string>& plot, double h) {
+    std::vector<CurveRange> curves;
+    for (std::size_t i = 0; i + 1 < plot.size(); ++i) {
+        const std::vector<double> head = numbers(plot[i]);
+        if (head.size() != 2 || head[1] != 33.0 || plot[i].find('.') == std::string::npos) continue;
+        CurveRange c{static_cast<int>(std::lround(head[0] / h)), INFINITY, -INFINITY};
+        for (std::size_t k = i + 1; k <= i + 33 && k < plot.size(); ++k) {
+            const double p = numbers(plot[k]).at(1);
+            c.least = std::min(c.least, p);
+            c.largest = std::max(c.largest, p);
+        }
+        curves.push_back(c);
+        i += 33;
+    }
+    return curves;
+}
+
+// A free-head steel pipe pile 12 in (0.3048 m) wide, 15 m long on 100 increments of 0.15 m, EI =
+// 1.3076E8 mm^4 x 2.0E8 kPa = 26 152 kN m^2, in soft clay of c = 20 kPa, gamma' = 8 kN/m^3, E50 =
+// 0.02 under cyclic loading, 150 kN at its head (at four widths' spacing, no group reduction).
+// Here y50 = 2.5 x 0.02 x 0.3048 = 0.01524 m, and zr = 6 x 20 x 0.3048 / (8 x 0.3048 + 0.5 x 20)
+// = 2.94 m: near the surface the cyclic curves fall from 0.72 pu at 3 y50 towards 0.72 pu z / zr
+// at 15 y50, and the generated curve's last point lies at 9.6 y50 = 0.146 m, far below the head
+// deflection. Beyond it the curve keeps the resistance of that point: the soil goes on resisting
+// the pile, so that the pile deflects with its load, by about what Matlock's curve gives at every
+// depth (which falls on to 15 y50; the engine's five curves hold at 9.6 y50 and are blended over
+// 3.75 m). At every station the soil reaction lies within the resistances of the curves that act
+// there (blended linearly between their stations; none above the first) and opposes the deflection.
+TEST(GeneratedCurves, FreeHeadPileInCyclicSoftClayDeflectsWithItsLoad) {
+    RunResult r = run_input("pile_in_soft_clay_cyclic", fixture("pile_in_soft_clay_cyclic.dat"));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    // It closes: no solution warning, and the plot block holds the result rows.
+    EXPECT_EQ(r.report.find("SOLUTION NOT CLOSED"), std::string::npos);
+    EXPECT_EQ(r.report.find("MAX ALLOWABLE DEFLECTION EXCEEDED"), std::string::npos);
+    const std::vector<PlotBlock> blocks = plot_blocks(r.plot);
+    ASSERT_EQ(blocks.size(), 1u) << r.plot;
+    ASSERT_EQ(blocks[0].stations.size(), 101u);
+    const double head = blocks[0].stations[0][1];
+    EXPECT_GT(head, 0.0);
+    const CyclicSoftClay soil{{20.0, 8.0, 0.02, 0.3048}};
+    const double independent = head_deflection(soil, 150.0, 26152.0, 15.0, 0.075);
+    EXPECT_NEAR(head, independent, 0.20 * independent) << head << " " << independent;
+
+    const double h = 0.15;
+    const std::vector<CurveRange> curves = generated_curve_ranges(records(r.plot), h);
+    ASSERT_EQ(curves.size(), 5u);
+    for (int st = 0; st <= 100; ++st) {
+        SCOPED_TRACE(st);
+        const std::vector<double>& row = blocks[0].stations[static_cast<std::size_t>(st)];
+        const double y = row[1];
+        const double p = row[6];
+        double least = 0.0;
+        double largest = 0.0;
+        for (std::size_t i = 0; i + 1 < curves.size(); ++i) {
+            const CurveRange& a = curves[i];
+            const CurveRange& b = curves[i + 1];
+            if (st < a.station || st > b.station) continue;
+            const double t = static_cast<double>(st - a.station) / (b.station - a.station);
+            least = (1.0 - t) * a.least + t * b.least;
+            largest = (1.0 - t) * a.largest + t * b.largest;
+            break;
+        }
+        const double slack = 1.0e-9 * (std::fabs(least) + std::fabs(largest));
+        EXPECT_GE(p, least - slack);
+        EXPECT_LE(p, largest + slack);
+        EXPECT_LE(p * y, 0.0) << p << " " << y;
     }
 }
 

@@ -14,6 +14,7 @@ void set_user_curve(PyCurveTable& t, int c, int ista, int npt, double h, double 
     t.FROM[c] = ista + 4;
     t.TO[c] = ista + 4;
     t.NPT[c] = npt;
+    t.GENERATED[c] = 0;
 }
 
 int user_curve_layout(const PyCurveTable& t, int c) {
@@ -43,6 +44,7 @@ void set_file_user_curve(PyCurveTable& t, int c, int station, int npt) {
     t.FROM[c] = station + 4;
     t.TO[c] = station + 4;
     t.CONTD[c] = 1;
+    t.GENERATED[c] = 0;
 }
 
 int generated_station(double depth, double h) {
@@ -74,6 +76,7 @@ void set_generated_curve(PyCurveTable& t, int c, int station, const double* p, c
     t.TO[c] = station + 4;
     t.CONTD[c] = 1;
     t.NPT[c] = JOINED_POINTS;
+    t.GENERATED[c] = 1;
     join_generated_curve(p, y, t.Y[c], t.P[c]);
 }
 

@@ -35,7 +35,8 @@ void keep_user_point(PyUserCurves& u, PyCurveTable& t, int c, int k, CurvePoint 
 void set_file_user_curve(PyCurveTable& t, int c, int station, int npt);
 // The station of a generated curve at a depth below the top of the wall: the nearest one.
 int generated_station(double depth, double h);
-// Generated curve c at a station: the station block p, y joined into one curve of 33 points.
+// Generated curve c at a station: the station block p, y joined into one curve of 33 points,
+// marked as generated (its resistance held at its end values beyond its first and last point).
 void set_generated_curve(PyCurveTable& t, int c, int station, const double* p, const double* y);
 
 // Curve c's resistances from per unit length to per station.

@@ -1,5 +1,6 @@
 #include "engine/wall/soil_springs.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -18,15 +19,32 @@ namespace {
     return line;
 }
 
+// A held end of a curve: no stiffness, the end point's resistance as load and as resistance.
+inline SpringLine held_line(double p) {
+    SpringLine line;
+    line.icpt = p;
+    line.p = p;
+    return line;
+}
+
 // The segment of a curve whose deflections never decrease from point 2 on at y, stepping from
-// segment g among the segments low..high (the first's lower and the last's upper bound stand open:
-// the first and the last segment extend beyond the curve): the first point from 2 upward with
-// y <= Y(k), or the last. The segment of a visit is mostly the one of the last iteration.
+// segment g among the segments low..high (the first's lower and the last's upper bound stand open):
+// the first point from 2 upward with y <= Y(k), or the last, or one of the held ends. The segment
+// of a visit is mostly the one of the last iteration.
 const CurveSegment* step(const CurveSegment* g, const CurveSegment* low, const CurveSegment* high,
                          double y) {
     while (g > low && y <= g->ylo) --g;
     while (g < high && !(y <= g->yhi)) ++g;
     return g;
+}
+
+// The first and the last segment of a stepped curve c: 2 and npt, or the held ends below and
+// above them.
+inline int first_segment(const CurveLines& lines, int c) {
+    return lines.ends[c] == CurveEnds::Held ? 1 : 2;
+}
+inline int last_segment(const CurveLines& lines, int c) {
+    return lines.ends[c] == CurveEnds::Held ? lines.npt[c] + 1 : lines.npt[c];
 }
 
 // The spring of curve c at y, with its resistance p; k is the segment the curve took last and
@@ -38,12 +56,14 @@ SpringLine curve_spring(const PyCurveTable& curves, const CurveLines& lines, int
         case CurveSearch::None:
             return SpringLine{};
         case CurveSearch::Search:
-            return linearise_curve(curves.Y[c], curves.P[c], npt, y);
+            return linearise_curve(curves.Y[c], curves.P[c], npt, y, lines.ends[c]);
         case CurveSearch::Step:
             break;
     }
     const CurveSegment* const base = lines.segments[c];
-    k = static_cast<int>(step(base + k, base + 2, base + npt, y) - base);
+    k = static_cast<int>(
+        step(base + k, base + first_segment(lines, c), base + last_segment(lines, c), y) - base);
+    if (k < 2 || k > npt) return held_line(base[k].icpt);
     const double* Y = curves.Y[c];
     if (Y[k] == Y[k - 1]) return SpringLine{};
     SpringLine line;
@@ -178,7 +198,8 @@ void find_visits(int n, int nc, const PyCurveTable& curves, CurveLines& lines) {
 bool restep(const CurveLines& lines, int c, double y, int& seg) {
     const CurveSegment* const all = &lines.segments[0][0];
     const CurveSegment* const base = lines.segments[c];
-    const int now = static_cast<int>(step(all + seg, base + 2, base + lines.npt[c], y) - all);
+    const int now = static_cast<int>(
+        step(all + seg, base + first_segment(lines, c), base + last_segment(lines, c), y) - all);
     if (now == seg) return false;
     seg = now;
     return true;
@@ -213,18 +234,20 @@ bool restep(const CurveLines& lines, int c, double y, int& seg) {
 
 }  // namespace
 
-SpringLine linearise_curve(const double* Y, const double* P, int npt, double y) {
+SpringLine linearise_curve(const double* Y, const double* P, int npt, double y, CurveEnds ends) {
     if (npt < 2) return SpringLine{};
-    int k = npt;
-    if (npt > 2) {
-        for (int i = 2; i <= npt; ++i) {
-            if (y <= Y[i]) {
-                k = i;
-                break;
-            }
+    int k = 0;  // none: y lies above every point from 2 on
+    for (int i = 2; i <= npt; ++i) {
+        if (y <= Y[i]) {
+            k = i;
+            break;
         }
     }
-    return line_on_segment(Y, P, k, y);
+    if (ends == CurveEnds::Held) {
+        if (k == 0) return held_line(P[npt]);
+        if (k == 2 && y < Y[1]) return held_line(P[1]);
+    }
+    return line_on_segment(Y, P, k == 0 ? npt : k, y);
 }
 
 void prepare_curve_lines(int n, int nc, const PyCurveTable& curves, CurveLines& lines) {
@@ -238,18 +261,30 @@ void prepare_curve_lines(int n, int nc, const PyCurveTable& curves, CurveLines& 
         const double* P = curves.P[c];
         // No more points than the table holds.
         const int npt = curves.NPT[c] < MAX_PY_POINTS ? curves.NPT[c] : MAX_PY_POINTS;
+        const CurveEnds ends = curve_ends(curves, c);
+        const bool held = ends == CurveEnds::Held;
         bool up = true;
-        for (int k = 2; k < npt && up; ++k) up = Y[k] <= Y[k + 1];
+        for (int k = held ? 1 : 2; k < npt && up; ++k) up = Y[k] <= Y[k + 1];
         lines.npt[c] = npt;
+        lines.ends[c] = ends;
         lines.search[c] = npt < 2 ? CurveSearch::None
                           : up    ? CurveSearch::Step
                                   : CurveSearch::Search;
+        if (lines.search[c] != CurveSearch::Step) continue;  // no segments: searched or none
+        // Extended ends: the first and the last segment reach on beyond the curve's ends. Held
+        // ends: the segments below the first point and above the last hold their values; a
+        // deflection y lies below the first point, y < Y(1), when y <= below.
+        const double below = held ? std::nextafter(Y[1], -INF) : -INF;
+        const double above = held ? Y[npt] : INF;
         for (int k = 2; k <= npt; ++k) {
             const SpringLine line = line_on_segment(Y, P, k, 0.0);
-            // The first and the last segment reach on beyond the curve's ends.
-            const double ylo = k == 2 ? -INF : Y[k - 1];
-            const double yhi = k == npt ? INF : Y[k];
+            const double ylo = k == 2 ? below : Y[k - 1];
+            const double yhi = k == npt ? above : Y[k];
             lines.segments[c][k] = {ylo, yhi, line.s, line.icpt};
+        }
+        if (held) {
+            lines.segments[c][1] = {-INF, below, 0.0, P[1]};
+            lines.segments[c][npt + 1] = {above, INF, 0.0, P[npt]};
         }
     }
     find_visits(n, nc, curves, lines);

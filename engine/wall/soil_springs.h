@@ -19,15 +19,33 @@ struct SpringLine {
     double p = 0.0;
 };
 
+// What a curve gives beyond its ends.
+enum class CurveEnds : unsigned char {
+    Extended,  // its first and last segments go on beyond its first and last point (a curve of
+               // the input: a two-point curve is a linear spring)
+    Held,      // the resistance stays at the value of its first point below the first point's
+               // deflection and at that of its last point above the last point's: stiffness 0,
+               // the end value as load (a curve generated from the soil layers, whose ends are
+               // the soil's ultimate or residual resistance)
+};
+// The ends of curve c of a table.
+inline CurveEnds curve_ends(const PyCurveTable& t, int c) {
+    return t.GENERATED[c] == 1 ? CurveEnds::Held : CurveEnds::Extended;
+}
+
 // Linearises the npt points Y[1..npt], P[1..npt] at y on the segment (k-1, k) with k the first
-// point from 2 upward with y <= Y(k), or the last point: the first and the last segment extend
-// beyond the curve. A segment of zero width, or a curve of fewer than two points, gives no
-// spring.
-SpringLine linearise_curve(const double* Y, const double* P, int npt, double y);
+// point from 2 upward with y <= Y(k), or the last point when there is none. With extended ends
+// the first and the last segment so go on beyond the curve; with held ends a deflection below
+// Y(1) (k = 2 and y < Y(1)), or above every point (no such k), takes the value of the first or
+// the last point with no stiffness. A segment of zero width, or a curve of fewer than two
+// points, gives no spring.
+SpringLine linearise_curve(const double* Y, const double* P, int npt, double y, CurveEnds ends);
 
 // Segment k of a curve: the deflections Y(k-1) and Y(k) that bound it (the first segment's lower
-// bound and the last's upper bound open: they extend beyond the curve), and its line's stiffness
-// and load, which do not depend on the deflection (zeros for a segment of no width).
+// bound and the last's upper bound open when the curve's ends are extended), and its line's
+// stiffness and load, which do not depend on the deflection (zeros for a segment of no width).
+// A curve with held ends has two segments more, 1 below its first point and npt + 1 above its
+// last, of no stiffness and the end point's resistance as load.
 struct CurveSegment {
     double ylo = 0.0;
     double yhi = 0.0;
@@ -38,9 +56,9 @@ struct CurveSegment {
 // How the segment of a curve at a deflection is found.
 enum class CurveSearch : unsigned char {
     None,    // fewer than two points: no spring
-    Step,    // deflections that never decrease from the second point on (as the curves of the
-             // input and of the generator have; two points among them): by stepping from a
-             // segment near it
+    Step,    // deflections that never decrease from the second point on, and from the first
+             // for a curve with held ends (as the curves of the input and of the generator have;
+             // two points among them): by stepping from a segment near it
     Search,  // any other curve: the first segment from the start that holds the deflection
 };
 
@@ -77,12 +95,13 @@ struct SpringVisit {
 // another segment than in the iteration before gives the slot the springs it had: the loads and
 // stiffnesses of such slots are left as they are, and those of the slots marked changed are
 // formed anew.
-constexpr int SEGMENT_ROW = MAX_PY_POINTS + 1;  // places of one curve's segments
+constexpr int SEGMENT_ROW = MAX_PY_POINTS + 2;  // places of one curve's segments
 struct CurveLines {
     CurveSearch search[MAX_PY_CURVES + 1] = {};
+    CurveEnds ends[MAX_PY_CURVES + 1] = {};
     int npt[MAX_PY_CURVES + 1] = {};  // the points taken: no more than the table holds
-    // Segments 2..npt of curves 1..nc; row 0 (no curve) holds the segment of every deflection
-    // (place 0) and the segment of none (place 1).
+    // Segments 2..npt of curves 1..nc (1..npt+1 of a curve with held ends); row 0 (no curve)
+    // holds the segment of every deflection (place 0) and the segment of none (place 1).
     CurveSegment segments[MAX_PY_CURVES + 1][SEGMENT_ROW] = {};
     std::vector<SpringVisit> visits;
     int first_visit[SLOT_ROOM] = {};  // the first visit of each slot in the list (-1: none)

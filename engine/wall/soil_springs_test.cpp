@@ -22,28 +22,66 @@ TEST(SoilSprings, LinearisationTakesTheSegmentThatHoldsTheDeflection) {
         {5.0, 3.0, 0.0, -15.0},  // above the last point: the last segment goes on
     };
     for (const Case& c : cases) {
-        const SpringLine l = linearise_curve(Y, P, 3, c.y);
+        const SpringLine l = linearise_curve(Y, P, 3, c.y, CurveEnds::Extended);
         EXPECT_EQ(l.s, c.s) << c.y;
         EXPECT_EQ(l.icpt, c.icpt) << c.y;
         EXPECT_EQ(l.p, c.p) << c.y;
     }
 }
 
+// Beyond its ends a curve of the input goes on along its first or last segment, a generated curve
+// holds the resistance of its end point with no stiffness (soil force icpt - s y = P(end)). The
+// curve of the case above, Y -1, 0, 2 with P 2, 0, -6.
+TEST(SoilSprings, LinearisationBeyondTheEndsOfUserAndGeneratedCurves) {
+    const double Y[] = {0.0, -1.0, 0.0, 2.0};
+    const double P[] = {0.0, 2.0, 0.0, -6.0};
+    struct Case {
+        CurveEnds ends;
+        double y, s, icpt, p;
+    } cases[] = {
+        // Below the first point: the user curve's first segment goes on (2 * 3 = 6 at -3), the
+        // generated one keeps P(1) = 2.
+        {CurveEnds::Extended, -3.0, 2.0, 0.0, 6.0},
+        {CurveEnds::Held, -3.0, 0.0, 2.0, 2.0},
+        // On the first and the last point both take the segment that holds the point.
+        {CurveEnds::Held, -1.0, 2.0, 0.0, 2.0},
+        {CurveEnds::Held, 2.0, 3.0, 0.0, -6.0},
+        // Within the curve they agree.
+        {CurveEnds::Held, 1.0, 3.0, 0.0, -3.0},
+        // Above the last point: -3 * 5 = -15 on the user curve, P(3) = -6 on the generated one.
+        {CurveEnds::Extended, 5.0, 3.0, 0.0, -15.0},
+        {CurveEnds::Held, 5.0, 0.0, -6.0, -6.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        const SpringLine l = linearise_curve(Y, P, 3, c.y, c.ends);
+        EXPECT_EQ(l.s, c.s);
+        EXPECT_EQ(l.icpt, c.icpt);
+        EXPECT_EQ(l.p, c.p);
+    }
+    // A two-point generated curve (0, 1) to (1, -3) holds 1 below 0 and -3 above 1.
+    const double Y2[] = {0.0, 0.0, 1.0};
+    const double P2[] = {0.0, 1.0, -3.0};
+    EXPECT_EQ(linearise_curve(Y2, P2, 2, -0.5, CurveEnds::Held).icpt, 1.0);
+    EXPECT_EQ(linearise_curve(Y2, P2, 2, 1.5, CurveEnds::Held).icpt, -3.0);
+    EXPECT_EQ(linearise_curve(Y2, P2, 2, 1.5, CurveEnds::Held).s, 0.0);
+}
+
 TEST(SoilSprings, LinearisationOfAnOffsetLineAndOfDegenerateCurves) {
     // Two points (0, -1) and (1, -3): the soil force icpt - s y = -1 - 2 y.
     const double Y[] = {0.0, 0.0, 1.0};
     const double P[] = {0.0, -1.0, -3.0};
-    const SpringLine l = linearise_curve(Y, P, 2, 2.0);
+    const SpringLine l = linearise_curve(Y, P, 2, 2.0, CurveEnds::Extended);
     EXPECT_EQ(l.s, 2.0);
     EXPECT_EQ(l.icpt, -1.0);
     EXPECT_EQ(l.p, -5.0);
     // A segment of no width and a curve of one point give no spring.
     const double Yflat[] = {0.0, 1.0, 1.0};
-    const SpringLine flat = linearise_curve(Yflat, P, 2, 1.0);
+    const SpringLine flat = linearise_curve(Yflat, P, 2, 1.0, CurveEnds::Extended);
     EXPECT_EQ(flat.s, 0.0);
     EXPECT_EQ(flat.icpt, 0.0);
     EXPECT_EQ(flat.p, 0.0);
-    const SpringLine one = linearise_curve(Y, P, 1, 1.0);
+    const SpringLine one = linearise_curve(Y, P, 1, 1.0, CurveEnds::Extended);
     EXPECT_EQ(one.s, 0.0);
     EXPECT_EQ(one.p, 0.0);
 }
@@ -109,6 +147,28 @@ TEST(SoilSprings, PairBlendsItsCurvesAndHalvesItsEndSlots) {
     EXPECT_EQ(wl.SP[31], 0.0);
 }
 
+// The springs of a generated curve beyond its ends: stiffness 0 and the end point's resistance as
+// load, at the slot of a single curve; the user curve beside it goes on along its end segments.
+TEST(SoilSprings, GeneratedCurveHoldsItsEndsInTheSprings) {
+    for (double y : {-3.0, 3.0}) {
+        SCOPED_TRACE(y);
+        Springs sp;
+        sp.add(10, 2.0, 0);  // (-1, 2) to (1, -2) per station, as entered
+        sp.add(20, 2.0, 0);
+        sp.curves->GENERATED[2] = 1;
+        ASSERT_TRUE(sp.apply(y));
+        const WorkLoads& wl = *sp.wl;
+        EXPECT_EQ(wl.SP[10], 2.0);
+        EXPECT_EQ(wl.QP[10], 0.0);
+        EXPECT_EQ(wl.PR[10], -2.0 * y / Springs::H);
+        // Held: -2 above the last point, 2 below the first, per station.
+        const double end = y > 0.0 ? -2.0 : 2.0;
+        EXPECT_EQ(wl.SP[20], 0.0);
+        EXPECT_EQ(wl.QP[20], end);
+        EXPECT_EQ(wl.PR[20], end / Springs::H);
+    }
+}
+
 TEST(SoilSprings, SingleCurvesAndALastCurveWithoutPartner) {
     Springs sp;
     sp.add(10, 2.0, 0);  // acts at slot 10 alone, in full
@@ -168,7 +228,7 @@ TEST(SoilSprings, PairRunningBackwardsCannotBeApplied) {
 // The segment a slot takes is found by stepping from the segment of the last iteration or of the
 // slot before, and the lines of the segments once per solution; both must give what the
 // linearisation of the curve gives at the slot's own deflection, on curves with equal deflections
-// and beyond their ends.
+// and beyond their ends, user curves and generated ones.
 TEST(SoilSprings, PairOfSlotsGivesTheLinearisationOfEachCurve) {
     std::mt19937 gen(20240611);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
@@ -179,6 +239,7 @@ TEST(SoilSprings, PairOfSlotsGivesTheLinearisationOfEachCurve) {
     for (int trial = 0; trial < 500; ++trial) {
         for (int c = 1; c <= 2; ++c) {
             t.NPT[c] = 3 + trial % 32;
+            t.GENERATED[c] = (trial + c) % 3 == 0 ? 1 : 0;
             double y = -1.0;
             for (int k = 1; k <= t.NPT[c]; ++k) {
                 if (trial % 5 != 0 || k % 4 != 0) y += 0.1 + std::fabs(unit(gen));
@@ -197,8 +258,10 @@ TEST(SoilSprings, PairOfSlotsGivesTheLinearisationOfEachCurve) {
         const double weight[] = {0.5, 1.0, 0.5};
         for (int j = 10; j <= 12; ++j) {
             const double tj = (j - 10) / 2.0;
-            const SpringLine l1 = linearise_curve(t.Y[1], t.P[1], t.NPT[1], sp.W[j]);
-            const SpringLine l2 = linearise_curve(t.Y[2], t.P[2], t.NPT[2], sp.W[j]);
+            const SpringLine l1 =
+                linearise_curve(t.Y[1], t.P[1], t.NPT[1], sp.W[j], curve_ends(t, 1));
+            const SpringLine l2 =
+                linearise_curve(t.Y[2], t.P[2], t.NPT[2], sp.W[j], curve_ends(t, 2));
             const double f = weight[j - 10];
             EXPECT_EQ(sp.wl->SP[j], f * ((1.0 - tj) * l1.s + tj * l2.s)) << trial << " " << j;
             EXPECT_EQ(sp.wl->QP[j], f * ((1.0 - tj) * l1.icpt + tj * l2.icpt)) << trial;
@@ -210,7 +273,8 @@ TEST(SoilSprings, PairOfSlotsGivesTheLinearisationOfEachCurve) {
 // An iteration forms anew only the slots whose segments change and keeps the others: over a run
 // of iterations whose deflections creep, jump and stand still, its loads, stiffnesses and soil
 // reaction must be those that springs formed from nothing give, bit for bit. The curves mix
-// pairs, single curves, a curve whose deflections go back, and segments of no width.
+// pairs, single curves, a curve whose deflections go back, segments of no width, and user and
+// generated curves.
 TEST(SoilSprings, KeptSlotsAgreeWithSpringsFormedAnew) {
     std::mt19937 gen(77);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
@@ -219,6 +283,7 @@ TEST(SoilSprings, KeptSlotsAgreeWithSpringsFormedAnew) {
     for (int c = 1; c <= 12; ++c) {
         sp.add(4 + 3 * c, 0.0, c % 5 == 0 ? 0 : 1);
         t.NPT[c] = 4 + c % 6;
+        t.GENERATED[c] = c % 3 == 1 ? 1 : 0;  // curve 7 among them
         double y = -2.0;
         for (int k = 1; k <= t.NPT[c]; ++k) {
             if (k % 3 != 0) y += 0.2 + std::fabs(unit(gen));  // every third a segment of no width
@@ -265,7 +330,7 @@ void straightforward_springs(int n, double h, int nc, const PyCurveTable& c, con
     };
     auto line_of = [&c](int i, double y) {
         const int npt = c.NPT[i] < MAX_PY_POINTS ? c.NPT[i] : MAX_PY_POINTS;
-        return linearise_curve(c.Y[i], c.P[i], npt, y);
+        return linearise_curve(c.Y[i], c.P[i], npt, y, curve_ends(c, i));
     };
     const int bottom = n + 4;
     int i = 1;
@@ -309,7 +374,8 @@ void straightforward_springs(int n, double h, int nc, const PyCurveTable& c, con
 // walls whose curves chain pairs over ranges of several slots, put single curves on slots that
 // pairs also reach, pass over pairs of no length, reach above slot 3 and below the bottom
 // station, and mix curves of 1, 2 and up to the table's room of points, segments of no width
-// and curves whose deflections go back; the station table has loads and springs of its own.
+// and curves whose deflections go back, user and generated curves; the station table has loads
+// and springs of its own.
 TEST(SoilSprings, KeptSpringsAgreeWithTheStraightforwardForm) {
     std::mt19937 gen(4242);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
@@ -325,6 +391,7 @@ TEST(SoilSprings, KeptSpringsAgreeWithTheStraightforwardForm) {
             if (c % 7 != 3) slot = t.TO[c];                // every seventh: a pair of no length
             slot += static_cast<int>(gen() % 4);
             t.NPT[c] = c % 11 == 5 ? 1 : c % 9 == 4 ? 2 : 3 + static_cast<int>(gen() % 32);
+            t.GENERATED[c] = c % 3 == 1 ? 1 : 0;
             double y = -3.0;
             for (int k = 1; k <= t.NPT[c]; ++k) {
                 if (k % 5 != 0) y += 0.05 + std::fabs(unit(gen));  // every fifth of no width
