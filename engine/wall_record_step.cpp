@@ -26,7 +26,7 @@ StepEnd read_wall_record() {
     }
     // The iteration needs a tolerance it can meet; a single solve (MAXIT 0) does not test one.
     if (w.MAXIT > 0 && !closure_tolerance_fits(w.TOL)) {
-        write_tolerance_not_positive(CH_REPORT);
+        write_tolerance_refused(CH_REPORT);
         return StepEnd::EndAnalysis;
     }
     derive_wall_constants(w);

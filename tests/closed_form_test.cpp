@@ -87,5 +87,29 @@ TEST(ClosedForm, BeamOnElasticFoundation) {
     EXPECT_NEAR(mmax, closed_m, 5.0E-3 * closed_m);
 }
 
+// A closure tolerance of 0 asks for deflections that do not change at all from one iteration to
+// the next. The wall on straight springs is linear: its second solve repeats the first exactly,
+// so it closes at iteration 3, where closure is first tested, with the closed-form head
+// deflection; the echo shows the tolerance asked for.
+TEST(ClosedForm, LinearWallMeetsAClosureToleranceOfZero) {
+    std::string input = fixture("wall_on_springs.dat");
+    const std::string record = "400 1.0 10.0 1.0E-10 0.0 12.0 400.0 20 0 0 0";
+    ASSERT_NE(input.find(record), std::string::npos);
+    input.replace(input.find(record), record.size(), "400 1.0 10.0 0.0 0.0 12.0 400.0 20 0 0 0");
+    RunResult r = run_input("wall_on_springs_tolerance_0", input);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_NE(r.report.find("      DEFLECTION CLOSURE TOLERANCE                       =  0.000E+00"
+                            " IN\r\n"),
+              std::string::npos)
+        << r.report;
+    EXPECT_NE(r.report.find("     NUMBER OF ITERATIONS :   3\r\n"), std::string::npos);
+    EXPECT_EQ(r.report.find("ERROR STOP"), std::string::npos);
+    const std::vector<PlotRow> rows = result_rows(r.plot);
+    ASSERT_EQ(rows.size(), 401u) << r.plot;
+    const double P = 1000.0, EI = 100.0 * 29.0E6, k = 1000.0;
+    const double y0 = 2.0 * P * std::pow(k / (4.0 * EI), 0.25) / k;
+    EXPECT_NEAR(rows[0].defl, y0, 2.0E-3 * y0);
+}
+
 }  // namespace
 }  // namespace korvan_e2e

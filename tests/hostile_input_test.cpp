@@ -153,8 +153,8 @@ std::vector<Case> engine_cases() {
     const std::string limit_line =
         "      MAXIMUM NUMBER OF ITERATIONS                       =         20\n\n\n";
     const std::string tolerance_stop =
-        limit_line + "     ERROR STOP -- DEFLECTION CLOSURE TOLERANCE MUST BE A POSITIVE NUMBER" +
-        kEnd;
+        limit_line +
+        "     ERROR STOP -- DEFLECTION CLOSURE TOLERANCE MUST BE 0 OR A POSITIVE NUMBER" + kEnd;
     // The cantilever has no stiffness row; here one of code 0 from station 0 to the largest
     // station an integer holds. The stations of the table are -3 to N+3 = 103 (I11, I11, I2, I4).
     const std::string far_stiffness_row =

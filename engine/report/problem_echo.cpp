@@ -109,10 +109,11 @@ void write_too_many_increments(int ch) {
               {MAX_SLOTS - 7});
 }
 
-void write_tolerance_not_positive(int ch) {
+void write_tolerance_refused(int ch) {
     write_fmt(ch, "()");
     write_fmt(ch, "()");
-    write_fmt(ch, "('     ERROR STOP -- DEFLECTION CLOSURE TOLERANCE MUST BE A POSITIVE NUMBER')");
+    write_fmt(ch,
+              "('     ERROR STOP -- DEFLECTION CLOSURE TOLERANCE MUST BE 0 OR A POSITIVE NUMBER')");
 }
 
 void write_condition_outside_wall(int ch, int station) {

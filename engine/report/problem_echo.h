@@ -20,8 +20,8 @@ void write_too_much_data(int ch);
 void write_stations_not_in_order(int ch);
 // The end of a run whose wall has more stations than the station arrays hold.
 void write_too_many_increments(int ch);
-// The end of a run whose deflection closure tolerance is not a positive finite number.
-void write_tolerance_not_positive(int ch);
+// The end of a run whose deflection closure tolerance is negative or not a finite number.
+void write_tolerance_refused(int ch);
 // The end of a run whose specified condition lies outside the stations of the wall.
 void write_condition_outside_wall(int ch, int station);
 

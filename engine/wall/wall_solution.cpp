@@ -23,7 +23,7 @@ double damping_factor(int count) {
 }
 
 bool closure_tolerance_fits(double tol) {
-    return std::isfinite(tol) && tol > 0.0;
+    return std::isfinite(tol) && tol >= 0.0;
 }
 
 SolutionWarning solution_warning(int maxit, int nexceed, int nchange) {

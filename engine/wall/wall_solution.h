@@ -13,9 +13,10 @@ namespace korvan {
 // multiples of 1/(2d) within each bracket of d = 2, 4, 8, ...
 double damping_factor(int count);
 
-// Whether a deflection closure tolerance can close the iteration: a positive finite number. A NaN
-// never compares as met, and a negative one is never met, so that such a tolerance would iterate
-// to the iteration limit, however large.
+// Whether a deflection closure tolerance can close the iteration: a finite number not below 0. A
+// NaN never compares as met, and a negative one is never met, so that such a tolerance would
+// iterate to the iteration limit, however large; 0 asks for deflections that no longer change at
+// all, which a linear wall meets (MAXIT bounds a wall that does not).
 bool closure_tolerance_fits(double tol);
 
 // How the iteration ended.

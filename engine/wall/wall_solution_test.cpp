@@ -264,12 +264,16 @@ TEST(Solution, DampingFactorsOfSuccessiveOscillations) {
     }
 }
 
-// The iteration can close only on a positive finite tolerance.
-TEST(Solution, ClosureToleranceMustBePositiveAndFinite) {
+// The iteration can close on a finite tolerance not below 0: 0 itself asks for deflections that
+// no longer change, which a linear wall meets.
+TEST(Solution, ClosureToleranceMustBeFiniteAndNotNegative) {
     EXPECT_TRUE(closure_tolerance_fits(1.0E-9));
     EXPECT_TRUE(closure_tolerance_fits(std::numeric_limits<double>::denorm_min()));
-    EXPECT_FALSE(closure_tolerance_fits(0.0));
+    EXPECT_TRUE(closure_tolerance_fits(0.0));
+    EXPECT_TRUE(closure_tolerance_fits(-0.0));
+    EXPECT_FALSE(closure_tolerance_fits(-std::numeric_limits<double>::denorm_min()));
     EXPECT_FALSE(closure_tolerance_fits(-1.0E-9));
+    EXPECT_FALSE(closure_tolerance_fits(-std::numeric_limits<double>::infinity()));
     EXPECT_FALSE(closure_tolerance_fits(std::numeric_limits<double>::quiet_NaN()));
     EXPECT_FALSE(closure_tolerance_fits(std::numeric_limits<double>::infinity()));
 }
