@@ -13,6 +13,7 @@
 #include "engine/report/plot_block.h"
 #include "engine/report/problem_echo.h"
 #include "engine/report/run_report.h"
+#include "engine/report/solution_messages.h"
 #include "engine/wall/station_model.h"
 #include "include/problem.h"
 #include "include/run_state.h"
@@ -91,13 +92,15 @@ StepEnd run_problem() {
     write_problem_start();
     if (StepEnd e = read_problem_records(); e != StepEnd::Go) return e;
     if (StepEnd e = take_py_curves(); e != StepEnd::Go) return e;
-    // A wall without sections has no stiffness: there is nothing to solve. Like a problem whose
-    // solution failed, it has no result tables, and its plot block is the short one, not the
-    // rows of an earlier problem.
+    // A wall without sections has no stiffness: there is nothing to solve (its p-y curves are
+    // still generated and reported). Like a problem whose solution failed, it has no result
+    // tables, which the report says, and its plot block is the short one, not the rows of an
+    // earlier problem.
     if (CONTROL.NSECT > 0) {
         if (StepEnd e = solve_wall(); e != StepEnd::Go) return e;
         take_results();
     } else {
+        write_no_wall_section(CH_REPORT);
         r.WARN_FLAG = 1;
     }
     read_end_key(r);

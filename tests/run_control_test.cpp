@@ -19,6 +19,11 @@ namespace {
 // Appended to the text of the last record before the end: two empty records and the end line.
 const char* const kEnd = "\n\n\n     END OF ANALYSIS                             \n";
 
+// What a problem without wall sections writes after its echo (and its p-y curves, when it has
+// them), the last record before the end: two empty records and the line that it has no results.
+const std::string kNoSection =
+    "\n\n\n     ***** THE PROBLEM HAS NO WALL SECTION, AND SO NO RESULTS *****";
+
 bool ends_with(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -84,7 +89,7 @@ TEST(RunControl, EndKeyZeroOrNstageEndsTheRun) {
                                                problem("NEVER READ", c.control, kWall, 0));
         ASSERT_EQ(r.status, 0) << r.errors;
         EXPECT_TRUE(ends_with(masked(r.report), "=         50\n\n" + std::string(20, ' ') + "\n\n" +
-                                                    std::string(20, ' ') + kEnd))
+                                                    std::string(20, ' ') + kNoSection + kEnd))
             << masked(r.report);
         EXPECT_EQ(masked(r.report).find("NEVER READ"), std::string::npos);
         EXPECT_EQ(masked(r.report).find("KORVAN for Windows"),
@@ -126,6 +131,37 @@ TEST(RunControl, ProblemWithoutSectionsHasTheShortPlotBlock) {
     const std::string b(11, ' ');
     EXPECT_EQ(recs.back(), " " + b + "0" + std::string(9, ' ') + "101" + b + "1");
     EXPECT_EQ(plot_blocks(r.plot).size(), 1u);
+}
+
+// A problem without wall sections has nothing to solve, and its report says so where the results
+// would stand. The p-y curves it asks for are still generated (here from the soil layers that the
+// pile's problem before it read) and reported ahead of that line.
+TEST(RunControl, ProblemWithoutSectionsSaysItHasNoResults) {
+    std::string pile = fixture("pile_in_soft_clay.dat");
+    const std::string last = "\r\n0\r\n";
+    ASSERT_TRUE(ends_with(pile, last));
+    const std::string first = pile.substr(0, pile.size() - last.size()) + "\r\n5\r\n";
+    const std::string wall = "78 6.0 100.0 1.0E-7 0.0 12.0 468.0 500 0 0 0";
+    RunResult r =
+        run_input("without_sections_curves",
+                  first + problem("NO SECTIONS", "1 0 0 0 0 0 2 0 1 0 0 0 0 0 0", wall, 0));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string rep = masked(r.report);
+    // The pile's problem has its results; the second problem's part of the report starts with its
+    // long-term heading.
+    const std::size_t second = rep.find("      Long Term :  FREE-HEAD PILE IN SOFT CLAY");
+    ASSERT_NE(second, std::string::npos) << rep;
+    EXPECT_NE(rep.rfind("     NUMBER OF ITERATIONS :", second), std::string::npos);
+    const std::string tail = rep.substr(second);
+    const std::size_t curves = tail.find("        P-Y CURVES DATA\n");
+    EXPECT_NE(curves, std::string::npos) << tail;
+    EXPECT_EQ(tail.find("     RESULTS\n"), std::string::npos);
+    EXPECT_TRUE(ends_with(tail, kNoSection + kEnd)) << tail;
+    EXPECT_LT(curves, tail.size() - kNoSection.size());
+    // The generator ran for both problems.
+    const std::string generating = " READ SOIL DATA....\r\n";
+    EXPECT_NE(r.errors.find(generating, r.errors.find(generating) + 1), std::string::npos)
+        << r.errors;
 }
 
 // NSTAGE 1: the first problem's heading is its title, later ones are long-term cases under the
@@ -171,7 +207,7 @@ TEST(RunControl, SpecifiedConditionsEcho) {
         "           10        2           NONE        -0.200E-02\n"
         "           22        3         0.100E-02      0.500E+00\n"
         "\n                    " +
-        std::string(kEnd);
+        kNoSection + kEnd;
     EXPECT_TRUE(ends_with(masked(r.report), table)) << masked(r.report);
 }
 
@@ -216,7 +252,7 @@ TEST(RunControl, SpecifiedConditionsAtOneStationAndLeftOutValues) {
         "            5        2           NONE         0.100E-02\n"
         "            5        2           NONE         0.200E-02\n"
         "\n                    " +
-        std::string(kEnd);
+        kNoSection + kEnd;
     EXPECT_TRUE(ends_with(masked(r.report), rows)) << masked(r.report);
 }
 

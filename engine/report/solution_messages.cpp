@@ -27,6 +27,12 @@ void write_no_usable_wall_section(int ch) {
     write_fmt(ch, "('     ERROR STOP -- NO USABLE WALL SECTION FOR THE STIFFNESS')");
 }
 
+void write_no_wall_section(int ch) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_fmt(ch, "('     ***** THE PROBLEM HAS NO WALL SECTION, AND SO NO RESULTS *****')");
+}
+
 void write_condition_not_specifiable(int ch, int station) {
     write_fmt(ch, "()");
     write_fmt(ch, "()");

@@ -9,6 +9,8 @@ namespace korvan {
 
 // No wall section names a cross section whose stiffness the tables hold.
 void write_no_usable_wall_section(int ch);
+// A problem without wall sections: it has no stiffness to solve, so no results.
+void write_no_wall_section(int ch);
 // A specified condition at the station whose rows the elimination cannot take.
 void write_condition_not_specifiable(int ch, int station);
 // Two specified conditions whose rows overlap at the station.
