@@ -45,6 +45,10 @@ StepEnd solve_wall() {
         write_stations_not_in_order(CH_REPORT);
         return StepEnd::EndAnalysis;
     }
+    if (r.no_stiffness.station >= 0) {
+        write_set_without_stiffness(CH_REPORT, r.no_stiffness.section, r.no_stiffness.user_set);
+        return StepEnd::EndAnalysis;
+    }
     if (r.non_finite.kind != NonFiniteKind::None) {
         write_non_finite_value(CH_REPORT, r.non_finite);
         return StepEnd::EndAnalysis;

@@ -46,6 +46,22 @@ void write_conditions_overlap(int ch, int station) {
     write_fmt(ch, "('     ERROR STOP -- SPECIFIED CONDITIONS OVERLAP AT STATION ',I11)", {station});
 }
 
+void write_set_without_stiffness(int ch, int section, int user_set) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    if (user_set != 0) {
+        write_fmt(ch,
+                  "('     ERROR STOP -- USER-DEFINED NONLINEAR EI SET ',I3,' OF CROSS SECTION ',I3,"
+                  "' HAS FEWER THAN 2 POINTS: IT DEFINES NO STIFFNESS')",
+                  {user_set, section});
+    } else {
+        write_fmt(ch,
+                  "('     ERROR STOP -- NONLINEAR EI SET 1 OF CROSS SECTION ',I3,"
+                  "' HAS FEWER THAN 2 POINTS: IT DEFINES NO STIFFNESS')",
+                  {section});
+    }
+}
+
 void write_non_finite_value(int ch, const NonFiniteValue& v) {
     write_fmt(ch, "()");
     write_fmt(ch, "()");

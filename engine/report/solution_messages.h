@@ -16,6 +16,11 @@ void write_condition_not_specifiable(int ch, int station);
 // Two specified conditions whose rows overlap at the station.
 void write_conditions_overlap(int ch, int station);
 
+// Cross section `section` whose moment-curvature set 1 (a copy of user set `user_set` for a
+// section of user-defined EI, when user_set is not 0) has fewer than two points, and so defines
+// no stiffness for a station that has none of its own.
+void write_set_without_stiffness(int ch, int section, int user_set);
+
 // A value that the solution cannot take, with the station (and the curve and point) where it is.
 void write_non_finite_value(int ch, const NonFiniteValue& v);
 

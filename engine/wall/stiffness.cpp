@@ -73,6 +73,12 @@ bool section_is_elastic(const SectionAt& at) {
     return SECTION_TABLES.SECHDR[WALLSEC.ISEC[at.c]][SECHDR_COL::IPROP] == 0;
 }
 
+// The depth from one station to the next in the unit of the section depths (feet in English
+// units).
+double section_depth_step(const Control& ctl, const Wall& wall) {
+    return ctl.IUNITS == 1 ? wall.HINCR / 12.0 : wall.HINCR;
+}
+
 double section_ei(const SectionAt& at, double x, int k, double hsq, const double* W,
                   double ei_before) {
     const int i = WALLSEC.ISEC[at.c];
@@ -100,13 +106,35 @@ void set_hinges(int first, int count, int n, double* EI) {
 
 }  // namespace
 
+SetWithoutStiffness first_set_without_stiffness(const Control& ctl, const Wall& wall) {
+    SetWithoutStiffness found;
+    const int nsect = ctl.NSECT;
+    if (!sections_usable(nsect)) return found;
+    const double dx = section_depth_step(ctl, wall);
+    double x = 0.0;
+    for (int k = 0; k <= wall.NINCR; ++k) {
+        const SectionAt at = section_at(x, nsect);
+        const int i = WALLSEC.ISEC[at.c];
+        if (!section_is_elastic(at) && MPHI_SECTION.NPT[i][1] < 2 &&
+            !(STATION_DATA.EI[k + 4] > 0.0)) {
+            found.station = k;
+            found.section = i;
+            const int* ni = SECTION_TABLES.NLSECI[i];
+            if (ni[NLSECI_COL::NLTYPE] == 10) found.user_set = ni[NLSECI_COL::UDEI_SET];
+            return found;
+        }
+        x = x + dx;
+    }
+    return found;
+}
+
 void stiffness_pass(StiffnessPass pass, const Control& ctl, const Wall& wall, const double* W) {
     const int nsect = ctl.NSECT;
     if (!sections_usable(nsect)) return;
     double* EI = STATION_DATA.EI;
     const int n = wall.NINCR;
     const double h = wall.HINCR;
-    const double dx = ctl.IUNITS == 1 ? h / 12.0 : h;  // section depths are in feet
+    const double dx = section_depth_step(ctl, wall);
     const double hsq = h * h;
     const bool update = pass != StiffnessPass::Initial;
     const bool scale = update && wall.IADJEI == 1;

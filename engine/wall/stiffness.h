@@ -36,6 +36,18 @@ SectionAt section_at(double x, int nsect);
 // without wall sections.
 bool sections_usable(int nsect);
 
+// The first station whose nonlinear cross section has a moment-curvature set 1 of fewer than two
+// points, which defines no stiffness (the stiffness pass keeps the EI the station held, from the
+// station table), and whose EI is not positive: the wall has no stiffness there. The cross section
+// and, for a section of user-defined EI (type 10), the user set that it copied into set 1 (0
+// otherwise); station -1 when every station has a positive EI or a set that defines one.
+struct SetWithoutStiffness {
+    int station = -1;
+    int section = 0;
+    int user_set = 0;
+};
+SetWithoutStiffness first_set_without_stiffness(const Control& ctl, const Wall& wall);
+
 // Writes EI at slots 4 to N+4 of STATION_DATA from WALLSEC, SECEI, SECTION_TABLES and
 // MPHI_SECTION, with the curvature of nonlinear sections taken from the deflections W. The
 // update pass then scales by WA/EQDIAM when the wall record asks for it and sets the hinges at

@@ -110,6 +110,52 @@ TEST(Stiffness, NonlinearSectionTakesTheCurvatureOfTheDeflections) {
     SECTION_TABLES.SECHDR[1][SECHDR_COL::IPROP] = 0;
 }
 
+// A moment-curvature set of fewer than two points defines no stiffness: the stiffness pass keeps
+// what the station held from the station table. Where that is not a positive EI the wall has no
+// stiffness, and the first such station is found with its cross section and, for a section of
+// user-defined EI, the user set it copied.
+TEST(Stiffness, SetOfOnePointWithoutStiffnessOfItsOwn) {
+    struct Case {
+        const char* name;
+        int points;
+        int nltype;
+        double table_ei;   // EI the station table left at every station
+        int zero_station;  // a station whose table EI is 0 instead (-1: none)
+        int station;       // expected
+        int user_set;
+    } cases[] = {
+        {"one point, no table EI", 1, 2, 0.0, -1, 0, 0},
+        {"no point", 0, 2, 0.0, -1, 0, 0},
+        {"user set of one point", 1, 10, 0.0, -1, 0, 3},
+        {"table EI kept", 1, 2, 5.0, -1, -1, 0},
+        {"table EI kept but at station 2", 1, 2, 5.0, 2, 2, 0},
+        {"a set of two points", 2, 2, 0.0, -1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_elastic_wall(4, 2.0, 0.0, 10);
+        SECTION_TABLES.SECHDR[1][SECHDR_COL::IPROP] = 1;
+        SECTION_TABLES.NLSECI[1][NLSECI_COL::NLTYPE] = c.nltype;
+        SECTION_TABLES.NLSECI[1][NLSECI_COL::UDEI_SET] = 3;
+        MPHI_SECTION.NPT[1][1] = c.points;
+        MPHI_SECTION.MOM[1][1][1] = 0.0;
+        MPHI_SECTION.CUR[1][1][1] = 0.0;
+        MPHI_SECTION.MOM[1][1][2] = 100.0;
+        MPHI_SECTION.CUR[1][1][2] = 0.01;
+        for (int s = 0; s <= 4; ++s) STATION_DATA.EI[slot_of(s)] = c.table_ei;
+        if (c.zero_station >= 0) STATION_DATA.EI[slot_of(c.zero_station)] = 0.0;
+        stiffness_pass(StiffnessPass::Initial, CONTROL, WALL, DEFL_HISTORY.W);
+        const SetWithoutStiffness found = first_set_without_stiffness(CONTROL, WALL);
+        EXPECT_EQ(found.station, c.station);
+        EXPECT_EQ(found.section, c.station >= 0 ? 1 : 0);
+        EXPECT_EQ(found.user_set, c.user_set);
+    }
+    SECTION_TABLES.SECHDR[1][SECHDR_COL::IPROP] = 0;
+    SECTION_TABLES.NLSECI[1][NLSECI_COL::NLTYPE] = 0;
+    SECTION_TABLES.NLSECI[1][NLSECI_COL::UDEI_SET] = 0;
+    MPHI_SECTION.NPT[1][1] = 0;
+}
+
 TEST(Stiffness, HingesAtTheSecondTieBackAndStrutFromTheUpdatePassOn) {
     set_elastic_wall(20, 1.0, 10.0, 10);
     CONTROL.IHINGE = 1;

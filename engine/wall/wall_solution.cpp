@@ -101,6 +101,8 @@ SolveResult solve_problem(MonitorSink& monitor) {
 
     // The curvature of nonlinear sections starts from the deflections the last solve left.
     stiffness_pass(StiffnessPass::Initial, ctl, wall, d.W);
+    result.no_stiffness = first_set_without_stiffness(ctl, wall);
+    if (result.no_stiffness.station >= 0) return result;
     result.non_finite = first_non_finite_station_value(n, wall.HINCR, STATION_DATA);
     if (result.non_finite.kind == NonFiniteKind::None) {
         result.non_finite = first_non_finite_curve_point(RUN_STATE.NCURVES, PY_CURVE_TABLE);

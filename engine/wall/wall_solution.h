@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/wall/recursion.h"
+#include "engine/wall/stiffness.h"
 #include "include/solution.h"
 
 namespace korvan {
@@ -23,8 +24,11 @@ bool closure_tolerance_fits(double tol);
 struct SolveResult {
     bool order_error = false;   // a pair of p-y curves runs backwards: the run cannot go on
     NonFiniteValue non_finite;  // a value that the solution cannot take: the run cannot go on
-    int NITER = 0;              // the iteration count handed to the results
-    SweepCount last;            // the counts of the last solve
+    // A station that the initial stiffness pass leaves without a positive stiffness, because its
+    // nonlinear section's set defines none: the run cannot go on.
+    SetWithoutStiffness no_stiffness;
+    int NITER = 0;    // the iteration count handed to the results
+    SweepCount last;  // the counts of the last solve
 };
 
 // The warning that applies to an outcome: nexceed stations above the allowable deflection,
@@ -34,9 +38,11 @@ SolutionWarning solution_warning(int maxit, int nexceed, int nchange);
 
 // The whole solution on the shared areas: the initial stiffness pass, the deflections cleared,
 // then one solve when MAXIT is 0, or the iterations, each of which hands its monitoring row to
-// the monitor (a single solve has none). Before the first solve every station value and curve
-// point, and after every later stiffness pass the station values, are tested for being finite
-// numbers; the first that is not ends the solution there (non_finite).
+// the monitor (a single solve has none). After the initial pass a station left without a positive
+// stiffness by a set of fewer than two points ends the solution (no_stiffness). Before the first
+// solve every station value and curve point, and after every later stiffness pass the station
+// values, are tested for being finite numbers; the first that is not ends the solution there
+// (non_finite).
 SolveResult solve_problem(MonitorSink& monitor);
 
 }  // namespace korvan
