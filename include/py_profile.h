@@ -1,9 +1,9 @@
 // The soil profile tables of the p-y generator, built from SOIL_LAYERS at the start of every
 // generation: the p-y layers, the strength curve and the effective-unit-weight curve of two
-// points per layer, and the stations at which curves are generated, five per layer. Depths are
-// measured below the excavation level (the soil record's free height), positive downwards.
-// Every table is 1-based (slot 0 is not used, and reads as 0); entries beyond the current
-// counts keep older values and are not read.
+// points per layer, and the stations at which curves are generated, five per layer (fewer in a thin
+// one). Depths are measured below the excavation level (the soil record's free height), positive
+// downwards. Every table is 1-based (slot 0 is not used, and reads as 0); entries beyond the
+// current counts keep older values and are not read.
 #pragma once
 
 namespace korvan {
@@ -58,7 +58,8 @@ struct GammaCurve {
 };
 inline GammaCurve GAMMA_CURVE;
 
-// The depths of the stations s = 1..NST at which curves are generated.
+// The depths of the stations s = 1..NST at which curves are generated, in depth order, layer by
+// layer: five in a layer, fewer in one thinner than four station offsets.
 struct PyStations {
     int NST = 0;
     double Z[MAX_PY_STATIONS + 1] = {};

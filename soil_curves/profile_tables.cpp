@@ -12,16 +12,53 @@ namespace {
 // bottom (a single-precision value).
 constexpr double LIMIT_MARGIN = static_cast<double>(1.0e-8f);
 
-// The first input layer whose bottom lies below HFREE (0 when none does). The bottom of layer u
-// lies at the top of layer 1 plus the thicknesses of layers 1 to u.
-int first_taken_layer() {
+// A layer from top to bottom holds a station: it has a depth d inside both its boundaries.
+bool holds_station(double top, double bottom, double d) {
+    return top + d <= bottom - d;
+}
+
+// Whether input layer u, with its bottom at the absolute depth bottom_abs, is passed over as the
+// first layer of the tables: it ends at or above HFREE, or its part below HFREE is too thin to
+// hold a station while a layer follows it, which is then extended up to HFREE as the first layer
+// is. A boundary so close below the excavation level counts as lying on it.
+bool passed_over_at_top(int u, double bottom_abs, double d) {
+    const SoilLayers& s = SOIL_LAYERS;
+    if (bottom_abs <= s.HFREE) return true;
+    return u < s.NLAYER && !holds_station(0.0, bottom_abs - s.HFREE, d);
+}
+
+// The first input layer taken (0 when none is). The bottom of layer u lies at the top of layer 1
+// plus the thicknesses of layers 1 to u.
+int first_taken_layer(double d) {
     const SoilLayers& s = SOIL_LAYERS;
     double bottom = s.ZTOP[1];
     for (int u = 1; u <= s.NLAYER; ++u) {
         bottom = bottom + s.THICK[u];
-        if (bottom > s.HFREE) return u;
+        if (!passed_over_at_top(u, bottom, d)) return u;
     }
     return 0;
+}
+
+// The stations of a layer from top to b: d inside its top, at its quarter points and d inside
+// its bottom, so that each lies within its own layer and off its boundaries. In a layer thinner
+// than 4d a quarter point closer than d to a boundary is moved to d inside it, and a depth met
+// twice gives one station; a layer thinner than 2d holds no station. Writes z[1..n] in depth
+// order and returns n.
+int layer_stations(double top, double b, double d, double* z) {
+    if (!holds_station(top, b, d)) return 0;
+    const double upper = top + d;
+    const double lower = b - d;
+    const double placed[STATIONS_PER_LAYER] = {upper, top + 0.25 * (b - top), top + 0.5 * (b - top),
+                                               top + 0.75 * (b - top), lower};
+    int n = 0;
+    for (double at : placed) {
+        if (at < upper) at = upper;
+        if (at > lower) at = lower;
+        if (n > 0 && !(at > z[n])) continue;
+        n += 1;
+        z[n] = at;
+    }
+    return n;
 }
 
 // The value at depth z on the straight line from v_top at top to v_bottom at bottom.
@@ -31,13 +68,13 @@ double on_layer_line(double v_top, double v_bottom, double top, double bottom, d
 
 }  // namespace
 
-int taken_layer_count() {
-    const int first = first_taken_layer();
+int taken_layer_count(double d) {
+    const int first = first_taken_layer(d);
     return first == 0 ? 0 : SOIL_LAYERS.NLAYER - first + 1;
 }
 
 bool build_profile_tables(double z_lim, double gamma_w, double d) {
-    if (taken_layer_count() > MAX_PROFILE_LAYERS) return false;
+    if (taken_layer_count(d) > MAX_PROFILE_LAYERS) return false;
     const SoilLayers& s = SOIL_LAYERS;
     PyLayers& l = PY_LAYERS;
     StrengthCurve& sc = STRENGTH_CURVE;
@@ -46,13 +83,14 @@ bool build_profile_tables(double z_lim, double gamma_w, double d) {
 
     int k = 0;
     int cut = 0;
+    int nst = 0;           // stations placed so far
     double reached = 0.0;  // depth below HFREE reached so far
     double bottom_abs = s.ZTOP[1];
     for (int u = 1; u <= s.NLAYER; ++u) {
         bottom_abs = bottom_abs + s.THICK[u];
         double t = 0.0;
         if (k == 0) {
-            if (bottom_abs <= s.HFREE) continue;
+            if (passed_over_at_top(u, bottom_abs, d)) continue;
             t = bottom_abs - s.HFREE;
         } else {
             t = s.THICK[u];
@@ -77,7 +115,13 @@ bool build_profile_tables(double z_lim, double gamma_w, double d) {
         const LayerValues& vb = s.BOTTOM[u];
         sc.POINT[2 * k - 1] = {top, vt.C, vt.PHI, vt.E50, vt.KPY, vt.KOPT};
         StrengthPoint& pb = sc.POINT[2 * k];
-        if (z_lim >= bottom + LIMIT_MARGIN) {
+        if (z_lim >= bottom + LIMIT_MARGIN && u < s.NLAYER && !holds_station(bottom, z_lim, d)) {
+            // The layers below would reach the limit too thin to hold a station: this one is
+            // taken down to the limit with its bottom values, as if its bottom lay there.
+            pb = {z_lim, vb.C, vb.PHI, vb.E50, vb.KPY, vb.KOPT};
+            l.PY_LAYER_BOTTOM[k] = z_lim;
+            cut = k;
+        } else if (z_lim >= bottom + LIMIT_MARGIN) {
             pb = {bottom, vb.C, vb.PHI, vb.E50, vt.KPY, vb.KOPT};
             l.PY_LAYER_BOTTOM[k] = bottom;
         } else {
@@ -93,18 +137,12 @@ bool build_profile_tables(double z_lim, double gamma_w, double d) {
             l.PY_LAYER_BOTTOM[k] = z_lim;
             cut = k;
         }
-        const double b = l.PY_LAYER_BOTTOM[k];
-        double* z = &st.Z[STATIONS_PER_LAYER * (k - 1)];
-        z[1] = top + d;
-        z[2] = top + 0.25 * (b - top);
-        z[3] = top + 0.5 * (b - top);
-        z[4] = top + 0.75 * (b - top);
-        z[5] = b - d;
+        nst += layer_stations(top, l.PY_LAYER_BOTTOM[k], d, &st.Z[nst]);
     }
     gc.NGAM = 2 * k;
     l.NPYL = cut != 0 ? cut : k;
     sc.NSTR = 2 * l.NPYL;
-    st.NST = STATIONS_PER_LAYER * l.NPYL;
+    st.NST = nst;
     return true;
 }
 
@@ -118,7 +156,12 @@ void assign_stations() {
     const PyStations& st = PY_STATIONS;
     const int nst = st.NST;
     const int npyl = l.NPYL;
-    if (nst == 0 || npyl < 1) return;
+    if (npyl < 1) return;
+    if (nst == 0) {
+        // Every layer too thin to hold a station: none has a curve.
+        for (int j = 1; j <= npyl; ++j) l.PY_LAYER_FIRST[j] = l.PY_LAYER_LAST[j] = 0;
+        return;
+    }
     const double* z = st.Z;
     const double* b = l.PY_LAYER_BOTTOM;
     l.PY_LAYER_LAST[npyl] = nst;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
@@ -160,19 +161,19 @@ TEST(ProfileTables, MoreLayersThanTheCurvesHoldAreRefused) {
         s.THICK[u] = 10.0;
         s.TOP[u] = s.BOTTOM[u] = s.TOP[1];
     }
-    EXPECT_EQ(taken_layer_count(), 10);
+    EXPECT_EQ(taken_layer_count(D), 10);
     ASSERT_TRUE(build_profile_tables(500.0, GAMMA_W, D));
     EXPECT_EQ(PY_LAYERS.NPYL, 10);
     EXPECT_EQ(GAMMA_CURVE.NGAM, 20);
     s.NLAYER = 11;
     s.LTYPE[11] = 1;
     s.THICK[11] = 10.0;
-    EXPECT_EQ(taken_layer_count(), 11);
+    EXPECT_EQ(taken_layer_count(D), 11);
     EXPECT_FALSE(build_profile_tables(500.0, GAMMA_W, D));
     EXPECT_EQ(PY_LAYERS.NPYL, 10);
     // Layers above the free height do not count.
     s.HFREE = 15.0;
-    EXPECT_EQ(taken_layer_count(), 10);
+    EXPECT_EQ(taken_layer_count(D), 10);
     EXPECT_TRUE(build_profile_tables(500.0, GAMMA_W, D));
 }
 
@@ -196,27 +197,144 @@ TEST(StationAssignment, FiveStationsPerLayer) {
     }
 }
 
-// A layer of no thickness has its stations outside it: it gets none of its own (first station
-// 0, last station that of the layer before), and the stations go to the next layer. A station
-// below the bottom of the last layer belongs to the last layer.
+// A layer of no thickness holds no station: it gets none of its own (first station 0, last
+// station that of the layer before), and the layer below keeps its own five. A last layer
+// thinner than 2d holds none either.
 TEST(StationAssignment, LayerOfNoThicknessHasNoStationOfItsOwn) {
     profile(0.0, 0.0, {{1, 100.0, 3.0, 3.0}, {1, 0.0, 3.0, 3.0}, {1, 100.0, 3.0, 3.0}});
     ASSERT_TRUE(build_profile_tables(1000.0, GAMMA_W, D));
     assign_stations();
     const PyLayers& l = PY_LAYERS;
+    EXPECT_EQ(PY_STATIONS.NST, 10);
     EXPECT_EQ(l.PY_LAYER_FIRST[1], 1);
     EXPECT_EQ(l.PY_LAYER_LAST[1], 5);
     EXPECT_EQ(l.PY_LAYER_FIRST[2], 0);
     EXPECT_EQ(l.PY_LAYER_LAST[2], 5);
     EXPECT_EQ(l.PY_LAYER_FIRST[3], 6);
-    EXPECT_EQ(l.PY_LAYER_LAST[3], 15);
+    EXPECT_EQ(l.PY_LAYER_LAST[3], 10);
+    EXPECT_EQ(PY_STATIONS.Z[6], 100.0 + D);
 
-    // A last layer thinner than d: its last station lies below its bottom.
+    // A last layer thinner than d.
     profile(0.0, 0.0, {{1, 100.0, 3.0, 3.0}, {1, 0.05, 3.0, 3.0}});
     ASSERT_TRUE(build_profile_tables(1000.0, GAMMA_W, D));
     assign_stations();
-    EXPECT_EQ(l.PY_LAYER_FIRST[2], 6);
-    EXPECT_EQ(l.PY_LAYER_LAST[2], 10);
+    EXPECT_EQ(l.NPYL, 2);
+    EXPECT_EQ(PY_STATIONS.NST, 5);
+    EXPECT_EQ(PY_STATIONS.Z[5], 100.0 - D);
+    EXPECT_EQ(l.PY_LAYER_FIRST[1], 1);
+    EXPECT_EQ(l.PY_LAYER_LAST[1], 5);
+    EXPECT_EQ(l.PY_LAYER_FIRST[2], 0);
+}
+
+// The stations of one layer 10 in below the top of the only layer above it, by the layer's
+// thickness t (English units, d = 0.1): d inside its top, its quarter points and d inside its
+// bottom; a quarter point closer than d to a boundary moved to d inside it and a depth met twice
+// taken once; none when t is below 2d.
+struct StationCase {
+    double t;
+    std::vector<double> below_top;  // the stations' depths below the layer's top
+};
+
+TEST(StationRule, StationsOfALayerByItsThickness) {
+    const StationCase cases[] = {
+        {100.0, {D, 25.0, 50.0, 75.0, 100.0 - D}},
+        {0.5, {D, 0.125, 0.25, 0.375, 0.5 - D}},  // 0.125 > d: as a thick layer
+        {0.3, {D, 0.15, 0.3 - D}},                // quarter points 0.075 and 0.225 moved
+        {0.25, {D, 0.125, 0.25 - D}},
+        {0.15, {}},  // d inside its top lies deeper than d inside its bottom
+        {0.05, {}},
+        {0.0, {}},
+    };
+    for (const StationCase& c : cases) {
+        SCOPED_TRACE(c.t);
+        profile(0.0, 0.0, {{1, 10.0, 3.0, 3.0}, {4, c.t, 0.0, 0.0}, {1, 50.0, 3.0, 3.0}});
+        ASSERT_TRUE(build_profile_tables(1000.0, GAMMA_W, D));
+        assign_stations();
+        const PyLayers& l = PY_LAYERS;
+        const PyStations& st = PY_STATIONS;
+        const int n = static_cast<int>(c.below_top.size());
+        ASSERT_EQ(st.NST, 10 + n);
+        for (int j = 0; j < n; ++j) EXPECT_DOUBLE_EQ(st.Z[6 + j], 10.0 + c.below_top[j]) << j;
+        EXPECT_EQ(l.PY_LAYER_FIRST[2], n == 0 ? 0 : 6);
+        EXPECT_EQ(l.PY_LAYER_LAST[2], 5 + n);
+        // The layer below keeps its own five stations, from d inside its top.
+        EXPECT_EQ(l.PY_LAYER_FIRST[3], 6 + n);
+        EXPECT_EQ(l.PY_LAYER_LAST[3], 10 + n);
+        EXPECT_DOUBLE_EQ(st.Z[6 + n], 10.0 + c.t + D);
+        for (int s = 2; s <= st.NST; ++s) EXPECT_LT(st.Z[s - 1], st.Z[s]) << s;
+    }
+}
+
+// A boundary less than 2d below the free height counts as lying on it: the layer below is
+// extended up to the free height, as a first layer that begins below it is, and the tables are
+// those of the boundary at the free height. The last layer is taken however thin it is, and holds
+// no station.
+TEST(StationRule, BoundaryJustBelowTheFreeHeight) {
+    for (const double below : {0.0, 0.05, 0.15}) {
+        SCOPED_TRACE(below);
+        profile(120.0, 0.0, {{1, 120.0 + below, 3.0, 3.0}, {6, 100.0 - below, 500.0, 700.0}});
+        ASSERT_TRUE(build_profile_tables(1000.0, GAMMA_W, D));
+        assign_stations();
+        EXPECT_EQ(taken_layer_count(D), 1);
+        EXPECT_EQ(PY_LAYERS.NPYL, 1);
+        EXPECT_EQ(PY_LAYERS.PY_LAYER_TYPES[1], 6);
+        EXPECT_EQ(PY_LAYERS.PY_LAYER_BOTTOM[1], 100.0);
+        EXPECT_EQ(STRENGTH_CURVE.POINT[1].X, 0.0);
+        EXPECT_EQ(STRENGTH_CURVE.POINT[1].C, 500.0);
+        EXPECT_EQ(PY_STATIONS.NST, 5);
+        EXPECT_EQ(PY_STATIONS.Z[1], D);
+        EXPECT_EQ(PY_LAYERS.PY_LAYER_FIRST[1], 1);
+    }
+    // 2d or more below it, the layer is taken (0.25 in: stations at d, 0.125 and 0.25 - d).
+    profile(120.0, 0.0, {{1, 120.25, 3.0, 3.0}, {6, 100.0, 500.0, 700.0}});
+    ASSERT_TRUE(build_profile_tables(1000.0, GAMMA_W, D));
+    EXPECT_EQ(taken_layer_count(D), 2);
+    EXPECT_EQ(PY_LAYERS.NPYL, 2);
+    EXPECT_EQ(PY_STATIONS.NST, 8);
+
+    // A thin last layer is taken and gets no station; no layer has one.
+    profile(120.0, 0.0, {{6, 120.05, 500.0, 500.0}});
+    PY_LAYERS.PY_LAYER_FIRST[1] = 1;  // left by an earlier generation
+    PY_LAYERS.PY_LAYER_LAST[1] = 5;
+    ASSERT_TRUE(build_profile_tables(1000.0, GAMMA_W, D));
+    assign_stations();
+    EXPECT_EQ(PY_LAYERS.NPYL, 1);
+    EXPECT_EQ(PY_STATIONS.NST, 0);
+    EXPECT_EQ(PY_LAYERS.PY_LAYER_FIRST[1], 0);
+}
+
+// A layer that ends less than 2d above the generation limit, with a layer below it, is taken
+// down to the limit with its bottom values, as it is when it ends on the limit: no layer too thin
+// for a station is cut there. 2d or more above it, the layer below is cut at the limit.
+TEST(StationRule, BoundaryJustAboveTheGenerationLimit) {
+    for (const double above : {0.0, 0.05, 0.15}) {
+        SCOPED_TRACE(above);
+        profile(0.0, 0.0, {{4, 100.0 - above, 0.0, 0.0, 0.07, 20.0, 80.0}, {1, 100.0, 3.0, 3.0}});
+        ASSERT_TRUE(build_profile_tables(100.0, GAMMA_W, D));
+        assign_stations();
+        const StrengthCurve& sc = STRENGTH_CURVE;
+        EXPECT_EQ(PY_LAYERS.NPYL, 1);
+        EXPECT_EQ(PY_LAYERS.PY_LAYER_BOTTOM[1], 100.0);
+        EXPECT_EQ(sc.NSTR, 2);
+        EXPECT_EQ(sc.POINT[2].X, 100.0);
+        EXPECT_EQ(sc.POINT[2].PHI, 34.0);
+        EXPECT_EQ(sc.POINT[2].KPY, 80.0);
+        EXPECT_EQ(PY_STATIONS.NST, 5);
+        EXPECT_EQ(PY_STATIONS.Z[5], 100.0 - D);
+        EXPECT_EQ(GAMMA_CURVE.NGAM, 4);  // the layer below keeps its unit-weight points
+    }
+    profile(0.0, 0.0, {{4, 99.75, 0.0, 0.0, 0.07, 20.0, 80.0}, {1, 100.0, 3.0, 3.0}});
+    ASSERT_TRUE(build_profile_tables(100.0, GAMMA_W, D));
+    EXPECT_EQ(PY_LAYERS.NPYL, 2);
+    EXPECT_EQ(PY_LAYERS.PY_LAYER_BOTTOM[2], 100.0);
+    EXPECT_EQ(PY_STATIONS.NST, 8);
+    EXPECT_EQ(PY_STATIONS.Z[6], 99.75 + D);
+
+    // The last layer of the profile ending just above the limit is not extended.
+    profile(0.0, 0.0, {{4, 99.95, 0.0, 0.0}});
+    ASSERT_TRUE(build_profile_tables(100.0, GAMMA_W, D));
+    EXPECT_EQ(PY_LAYERS.PY_LAYER_BOTTOM[1], 99.95);
+    EXPECT_EQ(STRENGTH_CURVE.POINT[2].X, 99.95);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ StepEnd PYGEN() {
     // Curves are generated down to two increments below the tip of the wall.
     const double limit = WALL.WALL_LENGTH + 2.0 * WALL.HINCR - s.HFREE;
     if (!build_profile_tables(limit, g.GAMMA_W, g.STATION_OFFSET)) {
-        write_profile_beyond_room(CH_REPORT, taken_layer_count());
+        write_profile_beyond_room(CH_REPORT, taken_layer_count(g.STATION_OFFSET));
         return end_generation(StepEnd::EndAnalysis);
     }
     friction_angles_to_radians();
