@@ -73,6 +73,12 @@ bool section_is_elastic(const SectionAt& at) {
     return SECTION_TABLES.SECHDR[WALLSEC.ISEC[at.c]][SECHDR_COL::IPROP] == 0;
 }
 
+// A nonlinear section whose moment-curvature set 1 has fewer than two points: it defines no
+// stiffness of its own, and the station keeps the EI it held.
+bool set_keeps_stiffness(const SectionAt& at) {
+    return !section_is_elastic(at) && MPHI_SECTION.NPT[WALLSEC.ISEC[at.c]][1] < 2;
+}
+
 // The depth from one station to the next in the unit of the section depths (feet in English
 // units).
 double section_depth_step(const Control& ctl, const Wall& wall) {
@@ -115,8 +121,7 @@ SetWithoutStiffness first_set_without_stiffness(const Control& ctl, const Wall& 
     for (int k = 0; k <= wall.NINCR; ++k) {
         const SectionAt at = section_at(x, nsect);
         const int i = WALLSEC.ISEC[at.c];
-        if (!section_is_elastic(at) && MPHI_SECTION.NPT[i][1] < 2 &&
-            !(STATION_DATA.EI[k + 4] > 0.0)) {
+        if (set_keeps_stiffness(at) && !(STATION_DATA.EI[k + 4] > 0.0)) {
             found.station = k;
             found.section = i;
             const int* ni = SECTION_TABLES.NLSECI[i];
@@ -143,7 +148,9 @@ void stiffness_pass(StiffnessPass pass, const Control& ctl, const Wall& wall, co
     double x = 0.0;
     for (int k = 0; k <= n; ++k) {
         const SectionAt at = section_at(x, nsect);
-        if (keep_elastic && section_is_elastic(at)) {
+        // The stiffness of these stations does not depend on the deflections: the first update
+        // scaled it, and scaling a kept EI again at every later update would compound the factor.
+        if (keep_elastic && (section_is_elastic(at) || set_keeps_stiffness(at))) {
             x = x + dx;
             continue;
         }

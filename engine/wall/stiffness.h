@@ -11,8 +11,9 @@ namespace korvan {
 enum class StiffnessPass {
     Initial,  // before the first iteration: the stiffness as the sections give it
     Update,   // after an iteration: scaled by the pressure width when asked, hinges applied
-    // After a later iteration: as Update, the stations of elastic sections left as the first
-    // update made them (their stiffness does not depend on the deflections).
+    // After a later iteration: as Update, the stations of elastic sections and of sets of fewer
+    // than two points left as the first update made them (their stiffness does not depend on the
+    // deflections).
     NonlinearUpdate,
 };
 

@@ -156,6 +156,32 @@ TEST(Stiffness, SetOfOnePointWithoutStiffnessOfItsOwn) {
     MPHI_SECTION.NPT[1][1] = 0;
 }
 
+// A set of one point keeps the EI its station held; the update passes scale that EI once, as they
+// scale an elastic section, not once more at every iteration.
+TEST(Stiffness, KeptStiffnessOfASetOfOnePointIsScaledOnce) {
+    set_elastic_wall(4, 2.0, 0.0, 10);  // SI units
+    WALL.IADJEI = 1;
+    SOIL_LAYERS.WA = 3.0;
+    SECTION_TABLES.SECHDR[1][SECHDR_COL::IPROP] = 1;
+    SECTION_TABLES.SECPROP[1][SECPROP_COL::EQDIAM] = 2.0;
+    MPHI_SECTION.NPT[1][1] = 1;
+    for (int s = 0; s <= 4; ++s) STATION_DATA.EI[slot_of(s)] = 5.0;
+    stiffness_pass(StiffnessPass::Initial, CONTROL, WALL, DEFL_HISTORY.W);
+    EXPECT_DOUBLE_EQ(STATION_DATA.EI[slot_of(2)], 5.0);
+    // 5 * WA / EQDIAM * 1000 (SI section dimensions in millimetres) = 7500, after the first
+    // update and after every later one.
+    stiffness_pass(StiffnessPass::Update, CONTROL, WALL, DEFL_HISTORY.W);
+    EXPECT_DOUBLE_EQ(STATION_DATA.EI[slot_of(2)], 7500.0);
+    for (int iter = 2; iter <= 4; ++iter) {
+        stiffness_pass(StiffnessPass::NonlinearUpdate, CONTROL, WALL, DEFL_HISTORY.W);
+        EXPECT_DOUBLE_EQ(STATION_DATA.EI[slot_of(2)], 7500.0) << iter;
+    }
+    SECTION_TABLES.SECHDR[1][SECHDR_COL::IPROP] = 0;
+    SECTION_TABLES.SECPROP[1][SECPROP_COL::EQDIAM] = 1.0;
+    MPHI_SECTION.NPT[1][1] = 0;
+    SOIL_LAYERS.WA = 0.0;
+}
+
 TEST(Stiffness, HingesAtTheSecondTieBackAndStrutFromTheUpdatePassOn) {
     set_elastic_wall(20, 1.0, 10.0, 10);
     CONTROL.IHINGE = 1;
