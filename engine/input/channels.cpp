@@ -294,6 +294,10 @@ void hand_over_all(int ch, Channel& c) {
     c.out.drop_ended();
 }
 
+void send_records(int ch) {
+    hand_over_all(ch, output_channel(ch));
+}
+
 void hand_over(int ch, Channel& c) {
     if (ch == CH_STDERR || c.out.ended().size() >= OUTPUT_BLOCK) hand_over_all(ch, c);
 }
