@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/test_channel_files.h"
 #include "engine/problem_steps.h"
+#include "engine/report/iteration_monitor.h"
 #include "engine/wall/wall_setup_test_support.h"
+#include "engine/wall/wall_solution.h"
 
 namespace korvan {
 namespace {
@@ -28,6 +32,8 @@ class SolveWall : public ::testing::Test {
     Lines monitor() { return files_.records(CH_MONITOR); }
     // The report written anew from its start.
     void restart_report() { files_.restart(CH_REPORT); }
+    // What has reached the monitor file so far, while the run goes on.
+    std::string monitor_on_file() { return files_.on_file(CH_MONITOR); }
 
   private:
     testing_files::ChannelFiles files_{CH_REPORT, CH_MONITOR};
@@ -49,21 +55,49 @@ Lines operator+(Lines a, const Lines& b) {
     return a;
 }
 
-// By hand (the toe's fixing couple straddles it, so M = 0, 6, 12, 18 and 12 at the toe): the
-// curvatures y(k-1) - 2 y(k) + y(k+1) = M(k) with y(4) = 0 and y(5) = y(3) give y(3) = 6,
-// y(2) = 30, y(1) = 66, y(0) = 108.
+// The cantilever's three iterations. By hand (the toe's fixing couple straddles it, so M = 0, 6,
+// 12, 18 and 12 at the toe): the curvatures y(k-1) - 2 y(k) + y(k+1) = M(k) with y(4) = 0 and
+// y(5) = y(3) give y(3) = 6, y(2) = 30, y(1) = 66, y(0) = 108; the first solve changes all four
+// stations above the toe from 0, the next two none.
+const std::string kDeflections = "   1.080E+02   6.600E+01   3.000E+01   6.000E+00";
+const Lines kCantileverRows = {"      1         4         1.080E+02" + kDeflections,
+                               "      2         0         0.000E+00" + kDeflections,
+                               "      3         0         0.000E+00" + kDeflections};
+
 TEST_F(SolveWall, MonitorsEveryIterationUntilClosure) {
     EXPECT_EQ(solve_wall(), StepEnd::Go);
     EXPECT_EQ(SOLUTION_OUTCOME.NITER, 3);
     EXPECT_EQ(SOLUTION_OUTCOME.NCHANGE, 0);
     EXPECT_EQ(SOLUTION_OUTCOME.NEXCEED, 0);
-    const std::string w = "   1.080E+02   6.600E+01   3.000E+01   6.000E+00";
-    const Lines rows = {"      1         4         1.080E+02" + w,
-                        "      2         0         0.000E+00" + w,
-                        "      3         0         0.000E+00" + w};
-    EXPECT_EQ(monitor(), kMonitorHeader + rows);
+    EXPECT_EQ(monitor(), kMonitorHeader + kCantileverRows);
     const Lines heading = {"", "      CANTILEVER" + std::string(60, ' ')};
     EXPECT_EQ(report(), heading);
+}
+
+// The monitor file followed while the run goes: the iteration is held after each row by a sink
+// that hands the row to the monitor file and reads the file before it lets the iteration go on.
+// Each time the file holds the header and every row so far, though far less than a block of
+// output has gathered.
+TEST_F(SolveWall, MonitorFileHoldsEveryRowWhileTheIterationIsHeld) {
+    struct HeldAfterEachRow final : MonitorSink {
+        explicit HeldAfterEachRow(std::function<std::string()> r) : read(std::move(r)) {}
+        void take(const MonitorRow& row) override {
+            file.take(row);
+            seen.push_back(read());
+        }
+        std::function<std::string()> read;
+        MonitorFile file{CH_MONITOR};
+        std::vector<std::string> seen;
+    } held([this] { return monitor_on_file(); });
+    write_monitor_header(CH_MONITOR);
+    solve_problem(held);
+    ASSERT_EQ(held.seen.size(), kCantileverRows.size());
+    Lines so_far = kMonitorHeader;
+    for (std::size_t i = 0; i < kCantileverRows.size(); ++i) {
+        SCOPED_TRACE("after iteration " + std::to_string(i + 1));
+        so_far.push_back(kCantileverRows[i]);
+        EXPECT_EQ(held.seen[i], testing_files::crlf_lines(so_far));
+    }
 }
 
 TEST_F(SolveWall, SingleSolveMarksTheMonitorTableEmpty) {

@@ -28,11 +28,14 @@ inline void write_file(const fs::path& p, const std::string& text) {
     out << text;
 }
 
-// The directory of this test process's cases, removed when the process ends.
+// The directory of this test process's cases, removed when the process ends (not when a child
+// forked from it ends: the engine run in a child ends it by exit).
 inline const fs::path& case_root() {
     struct Root {
-        fs::path dir = fs::temp_directory_path() / ("korvan-e2e-" + std::to_string(::getpid()));
+        pid_t owner = ::getpid();
+        fs::path dir = fs::temp_directory_path() / ("korvan-e2e-" + std::to_string(owner));
         ~Root() {
+            if (::getpid() != owner) return;
             std::error_code ignored;
             fs::remove_all(dir, ignored);
         }
@@ -62,16 +65,24 @@ inline std::string fixture(const std::string& name) {
     return read_file(fs::path(KORVAN_FIXTURES) / name);
 }
 
-// Runs the host from the directory `dir` on the argument (none when empty), after the shell
-// commands of `prefix`; its two output streams go to stdout.txt and stderr.txt of the directory.
-// The exit status, or -1 when the host did not exit.
-inline int run_host(const fs::path& dir, const std::string& argument,
+// Runs the host from the directory `dir` on the arguments, after the shell commands of `prefix`;
+// its two output streams go to stdout.txt and stderr.txt of the directory. The exit status, or -1
+// when the host did not exit.
+inline int run_host(const fs::path& dir, const std::vector<std::string>& arguments,
                     const std::string& prefix = "") {
-    const std::string quoted_argument = argument.empty() ? "" : " '" + argument + "'";
+    std::string quoted_arguments;
+    for (const std::string& a : arguments) quoted_arguments += " '" + a + "'";
     const std::string cmd = "cd '" + dir.string() + "' && " + prefix + "'" + KORVAN_HOST + "'" +
-                            quoted_argument + " > stdout.txt 2> stderr.txt";
+                            quoted_arguments + " > stdout.txt 2> stderr.txt";
     const int raw = std::system(cmd.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// The same on one argument (none when empty).
+inline int run_host(const fs::path& dir, const std::string& argument,
+                    const std::string& prefix = "") {
+    return run_host(dir, argument.empty() ? std::vector<std::string>{} : std::vector{argument},
+                    prefix);
 }
 
 // Runs the host on STEM.dat holding the given input text, in a directory of its own.

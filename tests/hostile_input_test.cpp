@@ -1,10 +1,16 @@
 // Runs that a careless or unlucky user can start: an input that is one of the run's own files, a
-// run file that cannot be written, runs side by side in one directory. Each must end as stated,
-// with its exit status and message, and leave every input file as it was.
+// run file that cannot be written, runs side by side in one directory; odd names, files that are
+// not there or are not regular files, two files of a run that are one, arguments that are no
+// input. Each must end as stated, with its exit status and message, and leave every input file
+// as it was; a run that the host refuses leaves its folder as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,12 +21,14 @@ extern char** environ;
 namespace korvan_e2e {
 namespace {
 
-// A file of a case's directory before the run: a text, or a link (symbolic or hard) to another
-// name. Every text file is an input that must come through the run unchanged.
+// A file of a case's directory before the run: a text, a link (symbolic or hard) to another
+// name, a FIFO or a folder, with the permissions it is given for the run (0: as made). Every text
+// file is an input that must come through the run unchanged.
 struct File {
-    enum Kind { Text, Symlink, HardLink } kind;
+    enum Kind { Text, Symlink, HardLink, Fifo, Folder } kind;
     std::string name;
     std::string content_or_target;
+    fs::perms mode = fs::perms::none;
 };
 
 File text(const std::string& name, const std::string& content) {
@@ -31,6 +39,55 @@ File symlink(const std::string& name, const std::string& target) {
 }
 File hard_link(const std::string& name, const std::string& target) {
     return {File::HardLink, name, target};
+}
+File fifo(const std::string& name) {
+    return {File::Fifo, name, ""};
+}
+File folder(const std::string& name) {
+    return {File::Folder, name, ""};
+}
+// The file with the permissions it has during the run.
+File with_mode(File f, fs::perms mode) {
+    f.mode = mode;
+    return f;
+}
+
+// Makes the files of a case in its directory, in their order (a folder before its files).
+void make_files(const fs::path& dir, const std::vector<File>& files) {
+    for (const File& f : files) {
+        switch (f.kind) {
+            case File::Text:
+                write_file(dir / f.name, f.content_or_target);
+                break;
+            case File::Symlink:
+                fs::create_symlink(f.content_or_target, dir / f.name);
+                break;
+            case File::HardLink:
+                fs::create_hard_link(dir / f.content_or_target, dir / f.name);
+                break;
+            case File::Fifo:
+                ASSERT_EQ(::mkfifo((dir / f.name).c_str(), 0644), 0) << f.name;
+                break;
+            case File::Folder:
+                fs::create_directory(dir / f.name);
+                break;
+        }
+    }
+}
+
+// Gives the files the permissions of the run, or (`during` false) those they were made with,
+// so that the directory can be listed and removed again.
+void set_modes(const fs::path& dir, const std::vector<File>& files, bool during) {
+    for (const File& f : files) {
+        if (f.mode == fs::perms::none) continue;
+        const fs::perms made = f.kind == File::Folder
+                                   ? fs::perms::owner_all | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read |
+                                         fs::perms::others_exec
+                                   : fs::perms::owner_read | fs::perms::owner_write |
+                                         fs::perms::group_read | fs::perms::others_read;
+        fs::permissions(dir / f.name, during ? f.mode : made);
+    }
 }
 
 struct Case {
@@ -69,10 +126,18 @@ bool ends_with(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// A run file naming the input data file, the report, the plot file, the monitor file and the two
+// exchange files.
+std::string run_file_naming(const std::vector<std::string>& names) {
+    std::string text = "1.0\r\n\r\n\r\n0\r\n";
+    for (const std::string& n : names) text += n + "\r\n";
+    return text;
+}
+
 // The run file the host writes for an input STEM.dat.
 std::string run_file_of(const std::string& stem) {
-    return "1.0\r\n\r\n\r\n0\r\n" + stem + ".dat\r\n" + stem + ".out\r\n" + stem + ".plt\r\n" +
-           stem + ".mon\r\n" + stem + ".pyf\r\n" + stem + ".epf\r\n";
+    return run_file_naming(
+        {stem + ".dat", stem + ".out", stem + ".plt", stem + ".mon", stem + ".pyf", stem + ".epf"});
 }
 
 std::string overwrite_refusal(const std::string& input, const std::string& role,
@@ -129,11 +194,14 @@ std::vector<Case> host_cases() {
                   name_refusal(std::string(254, 'w') + ".out")),
         run_of("name_with_a_line_end", {text("wall\nb.dat", wall), text("b.dat", wall)},
                "wall\nb.dat", "", 106, name_refusal("wall\\x0ab.dat")),
-        // The run file's write fails once its buffered bytes reach the file: a full device, a
-        // file size limit.
+        // A run file that is a device is refused before it is written (see the table of the
+        // host's first checks below) ...
         run_of("run_file_on_a_full_device",
-               {text("wall.dat", wall), symlink("NAMES.dat", "/dev/full")}, "wall.dat", "", 102,
-               cannot_write),
+               {text("wall.dat", wall), symlink("NAMES.dat", "/dev/full")}, "wall.dat", "", 107,
+               "korvan: the run file 'NAMES.dat' of the run is a device, not a regular file; move "
+               "it out of the way\n"),
+        // ... and one whose write fails once its buffered bytes reach the file, under a file size
+        // limit, is caught when it is closed.
         run_of("run_file_beyond_the_size_limit", {text(stem200 + ".dat", wall)}, stem200 + ".dat",
                "ulimit -f 1; ", 102, cannot_write),
     };
@@ -170,8 +238,6 @@ std::vector<Case> engine_cases() {
     const std::string far_curve_stop =
         "\n\n     ERROR STOP -- P-Y CURVE AT STATION  2147483647 BELOW STATION 2147483639" + kEnd;
     const std::string too_long = "the record is longer than 1048576 characters\r\n";
-    const std::string endless_input =
-        "1.0\r\n\r\n\r\n0\r\n/dev/zero\r\nz.out\r\nz.plt\r\nz.mon\r\nz.pyf\r\nz.epf\r\n";
     const std::string digits(1000000, '7');
     // A braced SI wall (120 increments of 0.1 m) with struts at 1.5 m and 4.5 m (stations 15 and
     // 45) of 0.01 m^2, 2.0E8 kPa, 10 m unbonded length at 3 m spacing on 1 m of wall, loaded by
@@ -198,18 +264,12 @@ std::vector<Case> engine_cases() {
         // A stiffness row's stations are tested whatever its code.
         one_input("stiffness_row_of_code_zero_far_below", "far.dat", far_stiffness_row, 0, "",
                   far_stiffness_stop),
-        // A record longer than an input channel holds: a file of NUL bytes without a line end,
-        // a device that never ends.
+        // A record longer than an input channel holds: a file of NUL bytes without a line end.
+        // (A device that never ends, as the input or the run file, the host refuses before the
+        // engine runs; the engine's own end of such a run is a case of the run control tests.)
         one_input(
             "record_without_end", "nul.dat", std::string((1 << 20) + 1, '\0'), 39,
             "korvan: error 39: a read failed on channel 5, file 'nul.dat', record 1: " + too_long),
-        run_of("input_is_an_endless_device", {text("NAMES.dat", endless_input)}, "", "", 39,
-               "korvan: error 39: a read failed on channel 5, file '/dev/zero', record 1: " +
-                   too_long),
-        // ... and the run file itself, which the host reads first with no argument.
-        run_of("run_file_is_an_endless_device", {symlink("NAMES.dat", "/dev/zero")}, "", "", 39,
-               "korvan: error 39: a read failed on channel 2, file 'NAMES.dat', record 1: " +
-                   too_long),
         // A value is quoted by its first 40 characters, control characters escaped.
         one_input("value_of_a_million_digits", "digits.dat", wall_with(digits, "1.0E-9"), 64,
                   "korvan: error 64: an input value cannot be converted to its item on channel 5, "
@@ -285,19 +345,7 @@ TEST(HostileInput, EndsAsStatedAndKeepsEveryInput) {
     for (const Case& c : all) {
         SCOPED_TRACE(c.name);
         const fs::path dir = fresh_dir("hostile_" + c.name);
-        for (const File& f : c.files) {
-            switch (f.kind) {
-                case File::Text:
-                    write_file(dir / f.name, f.content_or_target);
-                    break;
-                case File::Symlink:
-                    fs::create_symlink(f.content_or_target, dir / f.name);
-                    break;
-                case File::HardLink:
-                    fs::create_hard_link(dir / f.content_or_target, dir / f.name);
-                    break;
-            }
-        }
+        make_files(dir, c.files);
         EXPECT_EQ(run_host(dir, c.argument, c.prefix), c.status);
         EXPECT_EQ(read_file(dir / "stderr.txt"), with_dir(c.errors, dir));
         if (!c.report.empty()) {
@@ -314,6 +362,329 @@ TEST(HostileInput, EndsAsStatedAndKeepsEveryInput) {
             }
         }
     }
+}
+
+// What a folder holds, file by file (the files of its folders under their paths): the kind of
+// each and its bytes or its link's target. The host's two output streams are not counted.
+std::map<std::string, std::string> listing(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().lexically_relative(dir).string();
+        if (name == "stdout.txt" || name == "stderr.txt") continue;
+        const fs::file_status st = it->symlink_status(ec);
+        if (ec) {
+            files[name] = "not to be examined";
+        } else if (fs::is_symlink(st)) {
+            files[name] = "link to " + fs::read_symlink(it->path(), ec).string();
+        } else if (fs::is_regular_file(st)) {
+            files[name] = "file of " + read_file(it->path());
+        } else if (fs::is_directory(st)) {
+            files[name] = "folder";
+        } else if (fs::is_fifo(st)) {
+            files[name] = "FIFO";
+        } else {
+            files[name] = "file of another kind";
+        }
+    }
+    return files;
+}
+
+// A start of the host that must end before the engine runs: the files of the folder, the host's
+// arguments (relative to the folder, from which it runs), its status, its standard error stream
+// (@DIR@ standing for the folder) and its standard output.
+struct HostCase {
+    std::string name;
+    std::vector<File> files;
+    std::vector<std::string> arguments;
+    int status;
+    std::string errors;
+    std::string output = {};
+};
+
+// Each case ends as stated, and leaves the folder as it was: nothing created, nothing emptied,
+// every earlier output as it stood.
+void run_host_cases(const std::vector<HostCase>& cases) {
+    for (const HostCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fresh_dir("host_" + c.name);
+        make_files(dir, c.files);
+        const std::map<std::string, std::string> before = listing(dir);
+        set_modes(dir, c.files, true);
+        EXPECT_EQ(run_host(dir, c.arguments), c.status);
+        set_modes(dir, c.files, false);
+        EXPECT_EQ(read_file(dir / "stderr.txt"), with_dir(c.errors, dir));
+        EXPECT_EQ(read_file(dir / "stdout.txt"), c.output);
+        EXPECT_EQ(listing(dir), before);
+    }
+}
+
+const std::string kUsage =
+    "usage: korvan [PATH/STEM.dat]\n"
+    "       korvan --version | --help\n"
+    "  Analyses the retaining-wall problems of the input data file PATH/STEM.dat.\n"
+    "  Writes NAMES.dat in PATH (the run file) and, beside the input, the report STEM.out,\n"
+    "  the plot file STEM.plt and the monitor file STEM.mon; the exchange files STEM.pyf\n"
+    "  and STEM.epf pass generated p-y curves and pressures within a run.\n"
+    "  With no argument the run file NAMES.dat of the current directory is used.\n"
+    "  A file whose name begins with '-' is given as ./-NAME.\n"
+    "  Runs in one directory take turns: a run waits until the one before has ended.\n"
+    "  Exit status: 0 when the analysis ends, otherwise the number of the engine's fatal\n"
+    "  input error or stop (below 100); 100 wrong arguments, 101 no input data file (or\n"
+    "  no NAMES.dat to name one), 102 a folder cannot be entered or NAMES.dat cannot be\n"
+    "  written or locked, 103 the engine cannot be loaded, 104 the engine refused the call,\n"
+    "  105 two files of the run are one file, 106 a file name that the run file or the\n"
+    "  file system cannot hold, 107 a file of the run that is not a regular file.\n";
+
+std::string no_input(const std::string& input, const std::string& why) {
+    return "korvan: no input data file " + input + ": " + why + "\n";
+}
+const std::string kNoSuchFile = "no such file; check its name and its folder";
+std::string not_a_file(const std::string& kind) {
+    return "it is " + kind + ", not a regular file; give the input data file itself";
+}
+std::string not_regular(const std::string& role, const std::string& name, const std::string& kind) {
+    return "korvan: the " + role + " '" + name + "' of the run is " + kind +
+           ", not a regular file; move it out of the way\n";
+}
+std::string one_file(const std::string& role_a, const std::string& a, const std::string& role_b,
+                     const std::string& b) {
+    return "korvan: the " + role_a + " '" + a + "' and the " + role_b + " '" + b +
+           "' of the run are one file; remove the link, or give each file a name of its own\n";
+}
+std::string too_long(const std::string& name) {
+    return "korvan: the file name '" + name +
+           "' is longer than the file system allows; give a shorter name\n";
+}
+
+// The host's first checks: the arguments, the input data file where it lies, the run file and the
+// names it gives, and every file of the run, before anything is written.
+std::vector<HostCase> first_check_cases() {
+    const std::string wall = fixture("cantilever_toe_fixed.dat");
+    // The outputs of an earlier run of w.dat, which a run that cannot go must leave as they are.
+    const std::vector<File> earlier = {text("w.out", "EARLIER REPORT\r\n"),
+                                       text("w.mon", "EARLIER MONITOR\r\n"),
+                                       text("w.plt", "EARLIER PLOT\r\n")};
+    auto with_earlier = [&](const std::vector<File>& files) {
+        std::vector<File> all = earlier;
+        all.insert(all.end(), files.begin(), files.end());
+        return all;
+    };
+    // A component of 300 characters, beyond the 255 of a file name in the file system.
+    const std::string name300 = std::string(296, 'w') + ".dat";
+    const std::string folder300 = std::string(300, 'd') + "/w.dat";
+    const std::string named = " (named by NAMES.dat)";
+    return {
+        // Names and states of the file system the host meets first.
+        {"name_longer_than_the_file_system_allows", {}, {name300}, 106, too_long(name300)},
+        {"folder_name_longer_than_the_file_system_allows",
+         {},
+         {folder300},
+         106,
+         too_long(folder300)},
+        {"input_is_a_link_to_itself",
+         {symlink("w.dat", "w.dat")},
+         {"w.dat"},
+         101,
+         no_input("'w.dat'", "a loop of symbolic links; point the link at the input data file")},
+        {"input_is_missing", earlier, {"w.dat"}, 101, no_input("'w.dat'", kNoSuchFile)},
+        {"input_is_a_folder",
+         {folder("w.dat")},
+         {"w.dat"},
+         101,
+         no_input("'w.dat'", not_a_file("a folder"))},
+        {"input_is_a_fifo",
+         {fifo("w.dat")},
+         {"w.dat"},
+         101,
+         no_input("'w.dat'", not_a_file("a FIFO"))},
+        // No argument: the run file of the folder names the run.
+        {"no_argument_and_no_run_file",
+         {text("w.dat", wall)},
+         {},
+         101,
+         "korvan: no NAMES.dat in this folder; give an input data file: korvan PATH/STEM.dat\n"},
+        {"run_file_names_an_input_moved_away",
+         with_earlier({text("NAMES.dat", run_file_of("w"))}),
+         {},
+         101,
+         no_input("'w.dat'" + named, kNoSuchFile)},
+        {"run_file_names_a_folder_as_input",
+         with_earlier({text("NAMES.dat", run_file_of("w")), folder("w.dat")}),
+         {},
+         101,
+         no_input("'w.dat'" + named, not_a_file("a folder"))},
+        {"run_file_names_an_endless_device_as_input",
+         {text("NAMES.dat",
+               run_file_naming({"/dev/zero", "z.out", "z.plt", "z.mon", "z.pyf", "z.epf"}))},
+         {},
+         101,
+         no_input("'/dev/zero'" + named, not_a_file("a device"))},
+        // The arguments.
+        {"version", {}, {"--version"}, 0, "", "1.0\n"},
+        {"help", {}, {"--help"}, 0, "", kUsage},
+        {"unknown_option",
+         {text("-w.dat", wall)},
+         {"-w.dat"},
+         100,
+         "korvan: unknown option '-w.dat'; a file whose name begins with '-' is given as "
+         "./-w.dat\n" +
+             kUsage},
+        {"two_arguments",
+         {text("w.dat", wall), text("v.dat", wall)},
+         {"w.dat", "v.dat"},
+         100,
+         "korvan: more than one argument\n" + kUsage},
+        // Two files of the run that are one file: by a link, to a file there or not yet there ...
+        {"exchange_file_links_to_the_report",
+         with_earlier({text("w.dat", wall), symlink("w.pyf", "w.out")}),
+         {"w.dat"},
+         105,
+         one_file("report", "w.out", "p-y curve exchange file", "w.pyf")},
+        {"exchange_file_links_to_a_report_not_yet_written",
+         {text("w.dat", wall), symlink("w.epf", "w.out")},
+         {"w.dat"},
+         105,
+         one_file("report", "w.out", "pressure exchange file", "w.epf")},
+        {"run_file_is_a_hard_link_to_the_monitor",
+         with_earlier({text("w.dat", wall), hard_link("NAMES.dat", "w.mon")}),
+         {"w.dat"},
+         105,
+         one_file("monitor file", "w.mon", "run file", "NAMES.dat")},
+        // ... or by the names of a run file, under one name or two.
+        {"run_file_names_one_file_for_two_roles",
+         with_earlier({text("w.dat", wall),
+                       text("NAMES.dat", run_file_naming({"w.dat", "w.out", "w.out", "w.mon",
+                                                          "w.pyf", "w.epf"}))}),
+         {},
+         105,
+         one_file("report", "w.out", "plot file", "w.out")},
+        {"run_file_names_one_file_by_two_names",
+         with_earlier({text("w.dat", wall),
+                       text("NAMES.dat", run_file_naming({"w.dat", "w.out", "w.plt", "./w.plt",
+                                                          "w.pyf", "w.epf"}))}),
+         {},
+         105,
+         one_file("plot file", "w.plt", "monitor file", "./w.plt")},
+        // Files of the run that are not regular files, which the run would wait on or lose its
+        // output in.
+        {"exchange_file_is_a_fifo",
+         with_earlier({text("w.dat", wall), fifo("w.pyf")}),
+         {"w.dat"},
+         107,
+         not_regular("p-y curve exchange file", "w.pyf", "a FIFO")},
+        {"pressure_exchange_file_is_a_fifo",
+         {text("w.dat", wall), fifo("w.epf")},
+         {"w.dat"},
+         107,
+         not_regular("pressure exchange file", "w.epf", "a FIFO")},
+        {"report_is_a_folder",
+         {text("w.dat", wall), folder("w.out")},
+         {"w.dat"},
+         107,
+         not_regular("report", "w.out", "a folder")},
+        {"monitor_file_is_a_device",
+         {text("w.dat", wall), symlink("w.mon", "/dev/null")},
+         {"w.dat"},
+         107,
+         not_regular("monitor file", "w.mon", "a device")},
+        {"plot_file_is_a_link_to_itself",
+         {text("w.dat", wall), symlink("w.plt", "w.plt")},
+         {"w.dat"},
+         107,
+         "korvan: the plot file 'w.plt' of the run is a loop of symbolic links, not a regular "
+         "file; move it out of the way\n"},
+        {"run_file_is_a_fifo",
+         {text("w.dat", wall), fifo("NAMES.dat")},
+         {"w.dat"},
+         107,
+         not_regular("run file", "NAMES.dat", "a FIFO")},
+        {"run_file_is_a_fifo_with_no_argument",
+         {text("w.dat", wall), fifo("NAMES.dat")},
+         {},
+         107,
+         not_regular("run file", "NAMES.dat", "a FIFO")},
+        {"run_file_is_an_endless_device",
+         {symlink("NAMES.dat", "/dev/zero")},
+         {},
+         107,
+         not_regular("run file", "NAMES.dat", "a device")},
+        {"run_file_names_a_fifo_as_report",
+         {text("w.dat", wall), text("NAMES.dat", run_file_of("w")), fifo("w.out")},
+         {},
+         107,
+         not_regular("report", "w.out", "a FIFO")},
+    };
+}
+
+TEST(HostileInput, HostEndsBeforeTheEngineAndLeavesTheFolderAsItWas) {
+    run_host_cases(first_check_cases());
+}
+
+// Folders that may be listed but not entered, files that may not be read: the superuser passes
+// every permission, so these cases need another user.
+TEST(HostileInput, HostEndsBeforeTheEngineOnFilesTheUserMayNotUse) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "run as the superuser, to whom every folder may be entered and every file "
+                        "read: these cases need an ordinary user";
+    }
+    const std::string wall = fixture("cantilever_toe_fixed.dat");
+    const fs::perms list_only =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const std::vector<File> locked = {with_mode(folder("locked"), list_only),
+                                      text("locked/w.dat", wall)};
+    std::vector<File> locked_named = locked;
+    locked_named.push_back(text("NAMES.dat", run_file_naming({"locked/w.dat", "w.out", "w.plt",
+                                                              "w.mon", "w.pyf", "w.epf"})));
+    const File unreadable = with_mode(text("w.dat", wall), fs::perms::owner_write);
+    const std::string cannot_read =
+        "korvan: the input data file 'w.dat' cannot be read: Permission denied; the user must be "
+        "allowed to read it\n";
+    run_host_cases({
+        {"input_in_a_folder_that_cannot_be_entered",
+         locked,
+         {"locked/w.dat"},
+         102,
+         "korvan: cannot enter the folder '@DIR@locked' of the input data file 'locked/w.dat': "
+         "Permission denied; the user must be allowed to enter it\n"},
+        {"run_file_names_an_input_in_a_folder_that_cannot_be_entered",
+         locked_named,
+         {},
+         102,
+         "korvan: cannot enter the folder 'locked' of the input data file 'locked/w.dat' (named "
+         "by NAMES.dat): Permission denied; the user must be allowed to enter it\n"},
+        {"input_that_cannot_be_read", {unreadable}, {"w.dat"}, 101, cannot_read},
+        {"run_file_names_an_input_that_cannot_be_read",
+         {unreadable, text("NAMES.dat", run_file_of("w"))},
+         {},
+         101,
+         "korvan: the input data file 'w.dat' (named by NAMES.dat) cannot be read: Permission "
+         "denied; the user must be allowed to read it\n"},
+    });
+}
+
+// A standard error stream whose reader has gone (a pipe closed at its other end) loses the
+// host's message, not its status: the host does not end by the signal of the broken pipe.
+TEST(HostileInput, ErrorStreamWithoutAReaderKeepsTheStatus) {
+    const fs::path dir = fresh_dir("broken_pipe");
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 2);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    std::string host = KORVAN_HOST;
+    std::string missing = (dir / "missing.dat").string();
+    char* argv[] = {host.data(), missing.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, host.c_str(), &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    int raw = 0;
+    ASSERT_EQ(waitpid(pid, &raw, 0), pid);
+    ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw);
+    EXPECT_EQ(WEXITSTATUS(raw), 101);
 }
 
 // Eight runs started together in one directory, each on its own input, follow one another:

@@ -1,6 +1,7 @@
 // The run from the host's call to "END OF ANALYSIS": run file, problem loop, headings, end keys
 // and the ends of a run, each case in a fresh process through the host.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -402,6 +403,35 @@ TEST(RunControl, RunFileOfTheSameInputIsLeftAsItIs) {
     EXPECT_FALSE(fs::exists(dir / "wall.ouX"));
 }
 
+// The version text the host prints is the one it writes as line 1 of the run file, which the
+// banner of the report carries (record 3: 20 blanks, "  KORVAN for Windows, Version " and the
+// 12-character version text).
+TEST(RunControl, VersionTextIsTheRunFilesAndTheBanners) {
+    RunResult r = run_input("version", fixture("cantilever_toe_fixed.dat"));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    ASSERT_EQ(run_host(r.dir, "--version"), 0);
+    const std::vector<std::string> printed = records(read_file(r.dir / "stdout.txt"));
+    ASSERT_EQ(printed.size(), 1u);
+    // The host's own output ends its line in LF alone.
+    const std::string tail = "<LF without CR>";
+    ASSERT_TRUE(ends_with(printed[0], tail)) << printed[0];
+    std::string version = printed[0].substr(0, printed[0].size() - tail.size());
+    ASSERT_FALSE(version.empty());
+    EXPECT_EQ(records(read_file(r.dir / "NAMES.dat"))[0], version);
+    version.resize(12, ' ');
+    EXPECT_EQ(records(r.report).at(2),
+              std::string(20, ' ') + "  KORVAN for Windows, Version " + version);
+}
+
+// An input whose name begins with '-' is given with its folder in front, and runs as any other.
+TEST(RunControl, InputWhoseNameBeginsWithADash) {
+    const fs::path dir = fresh_dir("dash");
+    write_file(dir / "-w.dat", fixture("cantilever_toe_fixed.dat"));
+    ASSERT_EQ(run_host(dir, "./-w.dat"), 0) << read_file(dir / "stderr.txt");
+    EXPECT_EQ(records(read_file(dir / "NAMES.dat")).at(4), "-w.dat");
+    EXPECT_TRUE(ends_with(masked(read_file(dir / "-w.out")), kEnd));
+}
+
 using Entry = std::int32_t (*)(std::int32_t, std::int32_t);
 
 // Runs a function in a child process and returns its exit status.
@@ -428,6 +458,46 @@ TEST(EntryPoint, RefusesAnyOtherPairAndTouchesNoFile) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// The engine called without the host's checks, on a run file or an input that is a device
+// without end: its first record is longer than a channel takes, error 39 with its message.
+TEST(EntryPoint, DeviceWithoutEndIsAReadError) {
+    const std::string too_long = "record 1: the record is longer than 1048576 characters\r\n";
+    struct Case {
+        const char* name;
+        bool run_file_is_the_device;
+        std::string errors;
+    } cases[] = {
+        {"run_file", true,
+         "korvan: error 39: a read failed on channel 2, file 'NAMES.dat', " + too_long},
+        {"input", false,
+         "korvan: error 39: a read failed on channel 5, file '/dev/zero', " + too_long},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fresh_dir(std::string("endless_") + c.name);
+        if (c.run_file_is_the_device) {
+            fs::create_symlink("/dev/zero", dir / "NAMES.dat");
+        } else {
+            write_file(dir / "NAMES.dat",
+                       "1.0\r\n\r\n\r\n0\r\n/dev/zero\r\nz.out\r\nz.plt\r\nz.mon\r\nz.pyf\r\n"
+                       "z.epf\r\n");
+        }
+        const int status = in_child([&] {
+            if (chdir(dir.c_str()) != 0) return 90;
+            const int err = ::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (err < 0 || ::dup2(err, 2) != 2) return 91;
+            void* h = dlopen(KORVAN_LIBRARY, RTLD_NOW);
+            if (!h) return 92;
+            auto entry = reinterpret_cast<Entry>(dlsym(h, "IKORVAN"));
+            if (!entry) return 93;
+            entry(KORVAN_KEY_A, KORVAN_KEY_B);
+            return 94;
+        });
+        EXPECT_EQ(status, 39);
+        EXPECT_EQ(read_file(dir / "err.txt"), c.errors);
+    }
 }
 
 // A second call in the same process reads the run file again, replaces the outputs and numbers

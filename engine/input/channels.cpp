@@ -1,4 +1,7 @@
 // Opening and closing of the run's channels, and the record transfer of each channel's file.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -48,6 +51,29 @@ Channel& channel_to_open(int ch, std::string_view name) {
     return c;
 }
 
+// Opens a file by its name for the stream mode `mode` without waiting at the opening: a FIFO
+// that no process holds open at its other end would keep the run waiting for ever. Once open,
+// the file is read and written as any other. nullptr with errno set when it cannot be opened.
+std::FILE* open_file(const std::string& name, int flags, const char* mode) {
+    const int fd = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    std::FILE* f = nullptr;
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status != -1 && ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != -1) f = ::fdopen(fd, mode);
+    if (f == nullptr) {
+        const int e = errno;
+        ::close(fd);
+        errno = e;
+    }
+    return f;
+}
+
+// Why a file cannot be opened, as the message of error 30 says it.
+std::string open_failure(int e) {
+    if (e == ENXIO) return "a FIFO that no process reads";
+    return std::strerror(e);
+}
+
 void hand_over_at_exit() {
     ending_process() = true;
     for (int ch = 0; ch < CHANNEL_ROOM; ++ch) {
@@ -86,13 +112,10 @@ bool& ending_process() {
 
 void open_input(int ch, std::string_view name) {
     Channel& c = channel_to_open(ch, name);
-    std::FILE* f = std::fopen(c.name.c_str(), "rb");
-    if (f == nullptr && errno == ENOENT) {
-        // A missing file is created empty, then read (it holds no record).
-        std::FILE* made = std::fopen(c.name.c_str(), "wb");
-        if (made != nullptr && std::fclose(made) == 0) f = std::fopen(c.name.c_str(), "rb");
-    }
-    if (f == nullptr) fatal_io(ERR_OPEN, ch, std::strerror(errno));
+    std::FILE* f = open_file(c.name, O_RDONLY, "rb");
+    // A missing file is created empty, then read (it holds no record).
+    if (f == nullptr && errno == ENOENT) f = open_file(c.name, O_RDONLY | O_CREAT, "rb");
+    if (f == nullptr) fatal_io(ERR_OPEN, ch, open_failure(errno));
     // The channel reads the file by blocks of its own.
     std::setvbuf(f, nullptr, _IONBF, 0);
     c.file = f;
@@ -109,8 +132,8 @@ void open_input(int ch, std::string_view name) {
 
 void open_output(int ch, std::string_view name) {
     Channel& c = channel_to_open(ch, name);
-    std::FILE* f = std::fopen(c.name.c_str(), "wb");
-    if (f == nullptr) fatal_io(ERR_OPEN, ch, std::strerror(errno));
+    std::FILE* f = open_file(c.name, O_WRONLY | O_CREAT | O_TRUNC, "wb");
+    if (f == nullptr) fatal_io(ERR_OPEN, ch, open_failure(errno));
     // The channel hands the file its records by blocks of its own.
     std::setvbuf(f, nullptr, _IONBF, 0);
     c.file = f;
@@ -269,6 +292,10 @@ void hand_over_all(int ch, Channel& c) {
         }
     }
     c.out.drop_ended();
+}
+
+void send_records(int ch) {
+    hand_over_all(ch, output_channel(ch));
 }
 
 void hand_over(int ch, Channel& c) {

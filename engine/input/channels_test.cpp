@@ -1,7 +1,9 @@
 // An output opened over the file of an earlier run holds this run's records and nothing else,
 // whether the channel is closed or the process ends with it open, and no byte of the earlier run
-// can be read from it while the run writes.
+// can be read from it while the run writes. A FIFO in place of a file is opened without waiting.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -76,6 +78,31 @@ TEST(OutputOverEarlierFileDeathTest, HoldsOnlyThisRunsRecordsWhenTheProcessEnds)
         },
         ::testing::ExitedWithCode(3), "");
     EXPECT_EQ(exited.contents(), "BEFORE THE EXIT\r\n");
+}
+
+// A FIFO that no other process holds open, in place of a file of the run: opened for reading it
+// holds no record (end of file, error 24); opened for writing it cannot be opened (error 30),
+// since nothing would read it. Neither waits for a process at the other end. (The alarm only
+// turns a run that waits into a death by its signal, which fails the test.)
+TEST(FifoChannelDeathTest, IsOpenedWithoutWaitingForTheOtherEnd) {
+    ScratchFile fifo("", false);
+    ASSERT_EQ(::mkfifo(fifo.path().c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            ::alarm(20);
+            open_input(CH_INPUT, fifo.path());
+            char text[8];
+            read_text(CH_INPUT, text, sizeof text, sizeof text);
+        },
+        ::testing::ExitedWithCode(ERR_END_OF_FILE), "error 24: end of file during a read");
+    EXPECT_EXIT(
+        {
+            ::alarm(20);
+            open_output(CH_PLOT, fifo.path());
+        },
+        ::testing::ExitedWithCode(ERR_OPEN),
+        "error 30: a file could not be opened or created on channel 3, file '.*': a FIFO that "
+        "no process reads");
 }
 
 }  // namespace

@@ -126,6 +126,8 @@ class ScratchOutput {
         return file_.contents();
     }
     Lines records() { return split_records(written()); }
+    // What has reached the file so far, the channel left open.
+    std::string on_file() const { return file_.contents(); }
 
   private:
     ScratchFile file_{"", false};
@@ -163,6 +165,8 @@ class ChannelFiles {
     Lines report() { return records(CH_REPORT); }
     // The output written anew from its start.
     void restart(int ch) { output(ch).restart(); }
+    // What has reached the file of one of the outputs so far, the channel left open.
+    std::string on_file(int ch) { return output(ch).on_file(); }
 
   private:
     ScratchOutput& output(int ch) {

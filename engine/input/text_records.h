@@ -58,6 +58,9 @@ bool channel_open(int ch);
 void close_all_channels();
 // The name a channel was opened with (empty when it is not open).
 std::string channel_file(int ch);
+// Hands the records ended on an output channel to its file now, in one write, instead of once
+// they fill a block: a file that is followed while the run goes shows them as they come.
+void send_records(int ch);
 
 // ---------------------------------------------------------------------------------------------
 // Free-format read

@@ -27,4 +27,9 @@ void write_monitor_row(int ch, const MonitorRow& row) {
     write_fmt(ch, layout, {row.ITER, row.NCHANGE, row.MAXCHANGE, d[0], d[1], d[2], d[3]});
 }
 
+void MonitorFile::take(const MonitorRow& row) {
+    write_monitor_row(ch_, row);
+    send_records(ch_);
+}
+
 }  // namespace korvan

@@ -11,11 +11,13 @@ void write_monitor_header(int ch);
 // change and the deflections of stations 0 to 3.
 void write_monitor_row(int ch, const MonitorRow& row);
 
-// The monitor file as the iteration's sink: every row written as it comes.
+// The monitor file as the iteration's sink: every row written as it comes and handed to the
+// file at once (one write per iteration), so that the file, which is there to follow a run,
+// shows each iteration while the next one goes.
 class MonitorFile final : public MonitorSink {
   public:
     explicit MonitorFile(int ch) : ch_(ch) {}
-    void take(const MonitorRow& row) override { write_monitor_row(ch_, row); }
+    void take(const MonitorRow& row) override;
 
   private:
     int ch_;
