@@ -80,6 +80,21 @@ struct SurchTable {
 };
 inline SurchTable SURCH_TABLE;
 
+// What the soil-block reader keeps of its records as they were last entered, for a record that
+// leaves values out: the top and bottom depths of the last layer record (a layer record without
+// them takes those of the layer before, or of an earlier problem or call), and per surcharge row
+// the three distances as entered (millimetres in SI units, where SURCH_TABLE holds metres), so
+// that a row that leaves one out keeps what was entered, not the table's metres divided once
+// more.
+struct SoilBlockEntered {
+    double ZTOPL = 0.0;
+    double ZBOTL = 0.0;
+    double SX_ENTERED[MAX_SURCHARGES + 1] = {};
+    double SB_ENTERED[MAX_SURCHARGES + 1] = {};
+    double SZ_ENTERED[MAX_SURCHARGES + 1] = {};
+};
+inline SoilBlockEntered SOIL_BLOCK_ENTERED;
+
 // Values the soil block sets for the pressure loads and the soil models: the width by which
 // table pressures are multiplied, and the width of a continuous wall's unit strip with its flag
 // (1 once a soil block has been read).
