@@ -15,30 +15,15 @@ constexpr double SI_STRIP_WIDTH = static_cast<double>(0.3048f);
 // Surcharge distances are entered in millimetres in SI units.
 constexpr double MILLIMETRES_PER_METRE = 1000.0;
 
-// The soil values that a layer of the given type does not use are set to 0.
+// The soil values that a layer of the given type does not use are set to 0; a code outside 1 to
+// 7 keeps them all.
 void clear_unused_values(int type, LayerValues& v) {
-    switch (type) {
-        case SOFT_CLAY:
-        case STIFF_CLAY_NO_FREE_WATER:
-            v.PHI = 0.0;
-            v.KPY = 0.0;
-            break;
-        case STIFF_CLAY_FREE_WATER:
-        case WEAK_ROCK:
-            v.PHI = 0.0;
-            break;
-        case SAND:
-            v.C = 0.0;
-            v.E50 = 0.0;
-            break;
-        case ROCK:
-            v.PHI = 0.0;
-            v.E50 = 0.0;
-            v.KPY = 0.0;
-            break;
-        default:  // silt and any other code
-            break;
-    }
+    const SoilTypeRow* t = soil_type_row(type);
+    if (t == nullptr) return;
+    if (!t->uses_c) v.C = 0.0;
+    if (!t->uses_phi) v.PHI = 0.0;
+    if (!t->uses_e50) v.E50 = 0.0;
+    if (!t->uses_kpy) v.KPY = 0.0;
 }
 
 void read_layer_values(LayerValues& v) {
