@@ -32,7 +32,7 @@ void take_input_layers(Epcom& ep, const SoilLayers& soil) {
         in.C[j] = top.C;
         in.PHI[j] = top.PHI;
         in.GAM[j] = top.GAM;
-        in.KOPT[j] = type == ROCK || type == WEAK_ROCK ? 0.0 : top.KOPT;
+        in.KOPT[j] = is_rock(type) ? 0.0 : top.KOPT;
         in.DRAINED[j] = type >= SAND || in.KOPT[j] > KOPT_GIVEN;
         in.LTYPE[j] = type;
     }

@@ -4,6 +4,8 @@
 // A fatal error or a stop, which ends the host process, ends only the run here: this target
 // defines the end of the process as an exception caught around the run. Anything else that
 // escapes the run (an uncaught exception, a sanitizer report, a crash) is a finding.
+#include "fuzz/whole_run_fuzz.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,12 +39,12 @@ struct ProcessEnded {
 
 }  // namespace korvan
 
-namespace {
-
 namespace fs = std::filesystem;
 
-// The working folder of the runs, made once and removed when the fuzzer ends.
-const fs::path& work_dir() {
+namespace korvan {
+
+// Made once, removed when the fuzzer ends.
+const fs::path& fuzz_run_folder() {
     struct Dir {
         fs::path path;
         Dir() {
@@ -63,6 +65,10 @@ const fs::path& work_dir() {
     return dir.path;
 }
 
+}  // namespace korvan
+
+namespace {
+
 void write_input(const std::uint8_t* data, std::size_t size) {
     std::FILE* f = std::fopen("fuzz.dat", "wb");
     if (f == nullptr || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0) {
@@ -75,10 +81,9 @@ void write_input(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The fuzzer keeps its corpus by names relative to its own current folder: go back to it.
     const int home = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (home < 0 || ::chdir(work_dir().c_str()) != 0) std::abort();
+    if (home < 0 || ::chdir(korvan::fuzz_run_folder().c_str()) != 0) std::abort();
     write_input(data, size);
     korvan::reset_shared_areas();
-    korvan::ending_process() = false;
     try {
         korvan::WALLAN();
     } catch (const korvan::ProcessEnded&) {

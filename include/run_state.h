@@ -40,4 +40,8 @@ struct RunFiles {
 };
 inline RunFiles RUN_FILES;
 
+// True while the process is ending through a fatal error or a stop: the failures of the writes
+// that close the files are then ignored, the exit status being decided already.
+inline bool ENDING_PROCESS = false;
+
 }  // namespace korvan

@@ -32,6 +32,13 @@ struct DeflHistory {
 };
 inline DeflHistory DEFL_HISTORY;
 
+// The deflections at which the springs of the last solve were formed, for the soil reaction of
+// the results.
+struct SpringDeflections {
+    double W[SLOT_ROOM] = {};
+};
+inline SpringDeflections SPRING_DEFLECTIONS;
+
 // What the solution hands on to the results: the iteration count, the number of stations whose
 // deflection exceeds YMAX and the number whose change exceeds TOL at the last iteration.
 struct SolutionOutcome {

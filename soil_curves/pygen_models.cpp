@@ -27,28 +27,32 @@ constexpr const char* RECORD_SCALED = "(I5,2(1X,1P,E10.3))";
 constexpr const char* RECORD_PLAIN = "(I5,2(2X,E10.3))";
 constexpr const char* RECORD_ROCK = "(I5,1X,1P,2E10.3)";
 
+constexpr const char* name_of(SoilType type) {
+    return soil_type_row(type)->name;
+}
+
 const SoilModelRow ROWS[] = {
     // 1: soft clay, and every code outside 1 to 7
-    {"SOFT CLAY", enter_soft_clay, SOFTCL, write_soft_clay_heading, "(1X,20X,2F20.3)",
+    {name_of(SOFT_CLAY), enter_soft_clay, SOFTCL, write_soft_clay_heading, "(1X,20X,2F20.3)",
      RECORD_SCALED, true, true, true, true},
     // 2: stiff clay with free water
-    {"STIFF CLAY WITH FREE WATER", nullptr, STCLFW, write_stiff_clay_free_water_heading,
+    {name_of(STIFF_CLAY_FREE_WATER), nullptr, STCLFW, write_stiff_clay_free_water_heading,
      "(21X,2F20.3)", RECORD_SCALED, true, true, true, false},
     // 3: stiff clay without free water
-    {"STIFF CLAY WITHOUT FREE WATER", nullptr, STCLAY, write_stiff_clay_heading, "(1X,20X,2F20.5)",
-     RECORD_SCALED, true, true, true, false},
+    {name_of(STIFF_CLAY_NO_FREE_WATER), nullptr, STCLAY, write_stiff_clay_heading,
+     "(1X,20X,2F20.5)", RECORD_SCALED, true, true, true, false},
     // 4: sand
-    {"SAND", enter_sand, SANDPY, write_sand_heading, "(21X,2F20.3)", RECORD_SCALED, true, true,
-     true, false},
+    {name_of(SAND), enter_sand, SANDPY, write_sand_heading, "(21X,2F20.3)", RECORD_SCALED, true,
+     true, true, false},
     // 5: silt
-    {"SILT", enter_silt, SILTPY, write_silt_heading, "(21X,2E20.3)", RECORD_PLAIN, true, true, true,
-     false},
+    {name_of(SILT), enter_silt, SILTPY, write_silt_heading, "(21X,2E20.3)", RECORD_PLAIN, true,
+     true, true, false},
     // 6: rock, whose heading names the side itself and whose model applies the p-multiplier
-    {"ROCK", nullptr, ROCKPY, write_rock_heading, "(1X,20X,2D20.3)", RECORD_ROCK, false, false,
-     false, false},
+    {name_of(ROCK), nullptr, ROCKPY, write_rock_heading, "(1X,20X,2D20.3)", RECORD_ROCK, false,
+     false, false, false},
     // 7: weak rock
-    {"WEAK ROCK", enter_weak_rock, WKROCK, write_weak_rock_heading, "(21X,2E20.3)", RECORD_PLAIN,
-     true, true, false, false},
+    {name_of(WEAK_ROCK), enter_weak_rock, WKROCK, write_weak_rock_heading, "(21X,2E20.3)",
+     RECORD_PLAIN, true, true, false, false},
 };
 
 }  // namespace

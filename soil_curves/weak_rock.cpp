@@ -50,10 +50,6 @@ constexpr double DEFLECTION_FACTORS[CURVE_POINTS + 1] = {
     12.0,
 };
 
-bool is_rock(int type) {
-    return type == ROCK || type == WEAK_ROCK;
-}
-
 // The mean of the strength at the layer's top and at the station: in layer 1 from the layer's
 // two strength points, below it from the strength just inside the layer's top.
 double mean_strength(const StationPlace& at, double qu) {

@@ -12,6 +12,7 @@
 #include "engine/input/channel_table.h"
 #include "engine/input/fatal_errors.h"
 #include "engine/input/text_records.h"
+#include "include/run_state.h"
 
 namespace korvan {
 
@@ -22,6 +23,10 @@ namespace {
 constexpr std::size_t INPUT_BLOCK = std::size_t{1} << 14;
 constexpr std::size_t OUTPUT_BLOCK = std::size_t{1} << 14;
 
+// The table of the process's open files. It is no run state: a run opens every channel it uses
+// before it uses it, and an open first closes what the channel held, so nothing an earlier run
+// left open reaches a later one (a driver that runs input after input in one process closes
+// them all after each run).
 std::array<Channel, CHANNEL_ROOM>& table() {
     static std::array<Channel, CHANNEL_ROOM> channels = [] {
         std::array<Channel, CHANNEL_ROOM> t{};
@@ -106,8 +111,7 @@ Channel& output_channel(int ch) {
 }
 
 bool& ending_process() {
-    static bool ending = false;
-    return ending;
+    return ENDING_PROCESS;
 }
 
 void open_input(int ch, std::string_view name) {

@@ -259,7 +259,8 @@ const Layout& parsed_layout(std::string_view text) {
     // the text (a layout built in a buffer may change at the same address) confirms it, without
     // hashing the text. The store by text holds every layout and fills the slots; a layout
     // keeps its text, which the comparison reads. A slot not yet filled matches only a text that
-    // lies nowhere, and holds no layout.
+    // lies nowhere, and holds no layout. Both are a cache and hold no run state: a layout
+    // depends on its text alone, so the layouts that one run parsed serve the next as they are.
     struct Slot {
         const char* data = nullptr;
         const Layout* layout = nullptr;

@@ -15,42 +15,15 @@ constexpr double SI_STRIP_WIDTH = static_cast<double>(0.3048f);
 // Surcharge distances are entered in millimetres in SI units.
 constexpr double MILLIMETRES_PER_METRE = 1000.0;
 
-// The top and bottom depths of the last layer record: a record that leaves them out keeps the
-// values of the layer before (or of an earlier problem).
-double ZTOPL = 0.0;
-double ZBOTL = 0.0;
-
-// The distances of the surcharge records as last entered, row by row (millimetres in SI units,
-// where the table holds metres): a record that leaves one out keeps what was entered before, not
-// the table's metres divided once more.
-double SX_ENTERED[MAX_SURCHARGES + 1] = {};
-double SB_ENTERED[MAX_SURCHARGES + 1] = {};
-double SZ_ENTERED[MAX_SURCHARGES + 1] = {};
-
-// The soil values that a layer of the given type does not use are set to 0.
+// The soil values that a layer of the given type does not use are set to 0; a code outside 1 to
+// 7 keeps them all.
 void clear_unused_values(int type, LayerValues& v) {
-    switch (type) {
-        case SOFT_CLAY:
-        case STIFF_CLAY_NO_FREE_WATER:
-            v.PHI = 0.0;
-            v.KPY = 0.0;
-            break;
-        case STIFF_CLAY_FREE_WATER:
-        case WEAK_ROCK:
-            v.PHI = 0.0;
-            break;
-        case SAND:
-            v.C = 0.0;
-            v.E50 = 0.0;
-            break;
-        case ROCK:
-            v.PHI = 0.0;
-            v.E50 = 0.0;
-            v.KPY = 0.0;
-            break;
-        default:  // silt and any other code
-            break;
-    }
+    const SoilTypeRow* t = soil_type_row(type);
+    if (t == nullptr) return;
+    if (!t->uses_c) v.C = 0.0;
+    if (!t->uses_phi) v.PHI = 0.0;
+    if (!t->uses_e50) v.E50 = 0.0;
+    if (!t->uses_kpy) v.KPY = 0.0;
 }
 
 void read_layer_values(LayerValues& v) {
@@ -60,16 +33,17 @@ void read_layer_values(LayerValues& v) {
 // Records I16: NSURCH, then NSURCH records ISTYPE SQ SX SB SZ SFAC.
 SoilBlockResult read_surcharges(bool si) {
     SurchTable& t = SURCH_TABLE;
+    SoilBlockEntered& e = SOIL_BLOCK_ENTERED;
     int nsurch = t.NSURCH;
     read_list(CH_INPUT, nsurch);
     if (nsurch > MAX_SURCHARGES) return {SoilBlockRead::TooManySurcharges, nsurch};
     t.NSURCH = nsurch;
     for (int j = 1; j <= nsurch; ++j) {
-        read_list(CH_INPUT, t.ISTYPE[j], t.SQ[j], SX_ENTERED[j], SB_ENTERED[j], SZ_ENTERED[j],
+        read_list(CH_INPUT, t.ISTYPE[j], t.SQ[j], e.SX_ENTERED[j], e.SB_ENTERED[j], e.SZ_ENTERED[j],
                   t.SFAC[j]);
-        t.SX[j] = SX_ENTERED[j];
-        t.SB[j] = SB_ENTERED[j];
-        t.SZ[j] = SZ_ENTERED[j];
+        t.SX[j] = e.SX_ENTERED[j];
+        t.SB[j] = e.SB_ENTERED[j];
+        t.SZ[j] = e.SZ_ENTERED[j];
         if (si) {
             t.SX[j] = t.SX[j] / MILLIMETRES_PER_METRE;
             t.SB[j] = t.SB[j] / MILLIMETRES_PER_METRE;
@@ -83,6 +57,7 @@ SoilBlockResult read_surcharges(bool si) {
 // and the bottom values.
 SoilBlockResult read_layers() {
     SoilLayers& s = SOIL_LAYERS;
+    SoilBlockEntered& e = SOIL_BLOCK_ENTERED;
     int nlayer = s.NLAYER;
     int istatic = s.ISTATIC;
     double ncyc = s.NCYC;
@@ -92,11 +67,11 @@ SoilBlockResult read_layers() {
     s.ISTATIC = istatic;
     s.NCYC = ncyc;
     for (int k = 1; k <= nlayer; ++k) {
-        read_list(CH_INPUT, s.LTYPE[k], ZTOPL, ZBOTL);
+        read_list(CH_INPUT, s.LTYPE[k], e.ZTOPL, e.ZBOTL);
         read_layer_values(s.TOP[k]);
         read_layer_values(s.BOTTOM[k]);
-        s.ZTOP[k] = ZTOPL;
-        s.THICK[k] = ZBOTL - ZTOPL;
+        s.ZTOP[k] = e.ZTOPL;
+        s.THICK[k] = e.ZBOTL - e.ZTOPL;
         clear_unused_values(s.LTYPE[k], s.TOP[k]);
         clear_unused_values(s.LTYPE[k], s.BOTTOM[k]);
     }

@@ -23,6 +23,7 @@ class SoilBlockRecords : public ::testing::Test {
         SOIL_LAYERS = SoilLayers{};
         SURCH_TABLE = SurchTable{};
         SOIL_BLOCK_WIDTHS = SoilBlockWidths{};
+        SOIL_BLOCK_ENTERED = SoilBlockEntered{};
     }
     SoilBlockResult read(const Lines& input) {
         files.input(input);

@@ -5,9 +5,11 @@
 #include "engine/wall/finite_values.h"
 #include "engine/wall/soil_springs.h"
 #include "engine/wall/stiffness.h"
+#include "include/curve_lines.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
 #include "include/run_state.h"
+#include "include/solution.h"
 
 namespace korvan {
 
@@ -67,17 +69,13 @@ MonitorRow monitor_row(int iter, const SweepCount& count, const double* W) {
     return row;
 }
 
-// The deflections at which the springs of the last solve were formed, for the soil reaction of
-// the results.
-double SPRING_DEFLECTIONS[SLOT_ROOM];
-
 // Springs, elimination and back substitution at the deflections of the previous solve.
 bool solve_once(const Wall& wall, CurveLines& lines, SweepCount& count) {
     const int n = wall.NINCR;
     const double h = wall.HINCR;
     double* W = DEFL_HISTORY.W;
     if (!apply_soil_springs(n, PY_CURVE_TABLE, lines, STATION_DATA, W, WORK_LOADS)) return false;
-    for (int j = 1; j <= n + 7; ++j) SPRING_DEFLECTIONS[j] = W[j];
+    for (int j = 1; j <= n + 7; ++j) SPRING_DEFLECTIONS.W[j] = W[j];
     forward_elimination(n, h, STATION_DATA, WORK_LOADS, SPEC_COND, RECURSION_COEFFS);
     count = back_substitution(n, RECURSION_COEFFS, wall.YMAX, wall.TOL, W);
     return true;
@@ -85,7 +83,7 @@ bool solve_once(const Wall& wall, CurveLines& lines, SweepCount& count) {
 
 // The soil reaction of the last solve's springs, once the iteration has ended.
 void take_soil_reaction(const Wall& wall, CurveLines& lines) {
-    soil_reaction(wall.NINCR, wall.HINCR, PY_CURVE_TABLE, lines, SPRING_DEFLECTIONS, WORK_LOADS);
+    soil_reaction(wall.NINCR, wall.HINCR, PY_CURVE_TABLE, lines, SPRING_DEFLECTIONS.W, WORK_LOADS);
 }
 
 }  // namespace
@@ -96,7 +94,7 @@ SolveResult solve_problem(MonitorSink& monitor) {
     const int n = wall.NINCR;
     DeflHistory& d = DEFL_HISTORY;
     SolveResult result;
-    static CurveLines lines;
+    CurveLines& lines = CURVE_LINES;
     prepare_curve_lines(n, RUN_STATE.NCURVES, PY_CURVE_TABLE, lines);
 
     // The curvature of nonlinear sections starts from the deflections the last solve left.

@@ -18,28 +18,6 @@ double shown_depth(double z) {
     return CONTROL.IUNITS == 1 ? below_top / 12.0 : below_top;
 }
 
-// The line that names the soil of a layer type; none for a code outside 1 to 7.
-const char* soil_line(int type) {
-    switch (type) {
-        case SOFT_CLAY:
-            return "(9X,'THE SOIL IS A SOFT CLAY')";
-        case STIFF_CLAY_FREE_WATER:
-            return "(9X,'THE SOIL IS A STIFF CLAY WITH FREE WATER      ')";
-        case STIFF_CLAY_NO_FREE_WATER:
-            return "(9X,'THE SOIL IS A STIFF CLAY WITHOUT FREE WATER   ')";
-        case SAND:
-            return "(9X,'THE SOIL IS A SAND')";
-        case SILT:
-            return "(9X,'THE SOIL IS A SILT')";
-        case ROCK:
-            return "(9X,'THE LAYER IS ROCK')";
-        case WEAK_ROCK:
-            return "(9X,'THE LAYER IS WEAK ROCK')";
-        default:
-            return nullptr;
-    }
-}
-
 void write_title(int ch) {
     write_fmt(ch, "()");
     write_fmt(ch, "()");
@@ -60,7 +38,8 @@ void write_layers(int ch) {
         const int type = l.PY_LAYER_TYPES[k];
         write_fmt(ch, "()");
         write_fmt(ch, "(9X,'LAYER',I3)", {k});
-        if (const char* line = soil_line(type)) write_fmt(ch, line);
+        // A code outside 1 to 7 has no line that names its soil.
+        if (const SoilTypeRow* t = soil_type_row(type)) write_fmt(ch, "(9X,A)", {t->layer_line});
         if (type <= SILT && SOIL_LAYERS.ISTATIC == 0) {
             write_fmt(ch, "(9X,'              CYCLIC MODEL')");
         }
