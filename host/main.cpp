@@ -102,6 +102,9 @@ constexpr const char* kOutputRoles[] = {"report", "plot file", "monitor file",
                                         "p-y curve exchange file", "pressure exchange file"};
 constexpr const char* kOutputExtensions[] = {".out", ".plt", ".mon", ".pyf", ".epf"};
 constexpr std::size_t kOutputs = std::size(kOutputRoles);
+// The outputs that the engine opens at the start of every run, before it reads the input: the
+// report, the plot file and the monitor file.
+constexpr std::size_t kOpenedFirst = 3;
 constexpr const char* kInputRole = "input data file";
 constexpr const char* kRunFileRole = "run file";
 
@@ -475,10 +478,19 @@ int prepare_run_of_run_file() {
     std::string input;
     std::vector<RunName> outputs;
     names_of_run_file(fd, input, outputs);
-    // A run file that names no input is left to the engine, which says what is missing.
+    // A run file that names no input is left to the engine, which says what is missing before it
+    // opens a file.
     if (!input.empty()) {
         if (const int s = check_input(input, " (named by NAMES.dat)", folder_of(input)); s != 0) {
             return s;
+        }
+        // The engine opens the report, the plot file and the monitor file in this order: one of
+        // them unnamed would end the run only once the files before it were emptied.
+        for (std::size_t i = 0; i < kOpenedFirst; ++i) {
+            if (!outputs[i].name.empty()) continue;
+            return refuse(kExitNoInput, "NAMES.dat names no " + std::string(outputs[i].role) +
+                                            " (line " + std::to_string(6 + i) +
+                                            "); give an input data file: korvan PATH/STEM.dat");
         }
     }
     // The run file is read, not written.

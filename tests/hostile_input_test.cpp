@@ -520,6 +520,14 @@ std::vector<HostCase> first_check_cases() {
          {},
          101,
          no_input("'/dev/zero'" + named, not_a_file("a device"))},
+        {"run_file_names_no_monitor_file",
+         with_earlier({text("w.dat", wall),
+                       text("NAMES.dat",
+                            run_file_naming({"w.dat", "w.out", "w.plt", "", "w.pyf", "w.epf"}))}),
+         {},
+         101,
+         "korvan: NAMES.dat names no monitor file (line 8); give an input data file: korvan "
+         "PATH/STEM.dat\n"},
         // The arguments.
         {"version", {}, {"--version"}, 0, "", "1.0\n"},
         {"help", {}, {"--help"}, 0, "", kUsage},
