@@ -117,11 +117,14 @@ ApparentDiagram terzaghi_peck_diagram(const Epcom& ep, double patot) {
     for (int i = 1; i <= ep.LEXC - 1; ++i) {
         const double t = ep.THICK[i];
         weight += ep.GAM[i] * t;
-        const double cum = weight;
+        const double cum = weight;  // the total vertical stress at the sub-layer's bottom
         if (ep.PHI[i] > FRICTION_GIVEN) sand += t;
         if (ep.PHI[i] < FRICTION_GIVEN) {
             strength += ep.C[i] * t;
-            friction += t * std::atan(ep.C[i] / (t * cum));
+            // A sub-layer without friction takes the angle whose tangent gives its cohesion at
+            // the stress of its bottom, tan(phi) = C / cum: a ratio of two stresses, so the mean
+            // angle is the same in every unit system.
+            friction += t * std::atan(ep.C[i] / cum);
         } else {
             strength += t * cum * std::tan(ep.PHI[i] / DEGREES_PER_RADIAN);
             friction += t * ep.PHI[i] / DEGREES_PER_RADIAN;

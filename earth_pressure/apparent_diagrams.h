@@ -42,9 +42,11 @@ ApparentDiagram fhwa_diagram(const SupportLevels& sup, double h, double patot, d
 ApparentDiagram uniform_clay_diagram(const Epcom& ep, int first_soil_type, double patot);
 
 // Option 6 (Terzaghi and Peck) from the sub-layers above the excavation level: for a sand
-// fraction of one half or more a rectangle 0.65 Ka gamma H, Ka of the mean friction angle; else a
-// trapezoid gamma H - 2 c with quarter ramps (stability number gamma H / c of 6 or more: the top
-// ramp alone); p11 times the first sub-layer's modification factor; p2 = 1.95 PATOT / H.
+// fraction of one half or more a rectangle 0.65 Ka gamma H, Ka of the mean friction angle over
+// the height, in which a sub-layer without friction counts with atan(C / the total vertical
+// stress at its bottom); else a trapezoid gamma H - 2 c with quarter ramps (stability number
+// gamma H / c of 6 or more: the top ramp alone); p11 times the first sub-layer's modification
+// factor; p2 = 1.95 PATOT / H.
 ApparentDiagram terzaghi_peck_diagram(const Epcom& ep, double patot);
 
 // The diagram of the earth-pressure option (3, 5 or 6) in rows 2..rH of the row store, and under

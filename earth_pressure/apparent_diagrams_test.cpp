@@ -231,8 +231,10 @@ TEST_F(DiagramRows, TerzaghiPeckClay) {
 // c = (30 * 6 + 4 * 188 * tan 30) / 10 = 61.4167 (the sand's strength from the overburden of all
 // above it and itself), N = 188 / 61.4167 = 3.06 < 6: ramps over the top and bottom 2.5 m and
 // 188 - 2 * 61.4167 = 65.1666 between. Sand of 6 m (18, 30 degrees) over clay (20, c = 40):
-// sand fraction 0.6, a rectangle with the mean angle (6 * 30 deg + 4 atan(40 / (4 * 188))) / 10
-// = 19.2179 degrees, Ka = tan^2(45 - 9.609) = 0.504707, 0.65 * 18.8 * 10 * Ka = 61.6752.
+// sand fraction 0.6, a rectangle with the mean angle over the height, the clay counting with the
+// angle whose tangent is its cohesion over the total stress at its bottom, atan(40 / 188) =
+// 12.0115 degrees: (6 * 30 + 4 * 12.0115) / 10 = 22.8046 degrees, Ka = tan^2(45 - 11.4023) =
+// 0.441348, 0.65 * 18.8 * 10 * Ka = 53.9327.
 TEST_F(DiagramRows, TerzaghiPeckMixedLayers) {
     build({{6.0, SOFT_CLAY, 18.0, 30.0, 0.0}, {14.0, SAND, 20.0, 0.0, 30.0}}, 10.0, 6,
           supports(1, 2.0, 2.0));
@@ -242,7 +244,7 @@ TEST_F(DiagramRows, TerzaghiPeckMixedLayers) {
 
     build({{6.0, SAND, 18.0, 0.0, 30.0}, {14.0, SOFT_CLAY, 20.0, 40.0, 0.0}}, 10.0, 6,
           supports(1, 2.0, 2.0));
-    for (int r : {2, 101, 201}) EXPECT_NEAR(row(r).COL[COL_EFFECTIVE], 61.6752, relative(61.7));
+    for (int r : {2, 101, 201}) EXPECT_NEAR(row(r).COL[COL_EFFECTIVE], 53.9327, relative(53.9));
 }
 
 // Option 5 with a soft-clay first layer, optional coefficient 0.4, unit weight 18, under a
