@@ -108,9 +108,14 @@ StepEnd specified_table() {
         return StepEnd::EndAnalysis;
     }
     for (int i = 1; i <= w.NAP; ++i) {
-        read_specified_row(w, i);
+        const Found row = read_specified_row(w, i);
         take_specified_row(w, i, h);
         write_pressure_row(CH_REPORT, w.W03[i], w.W18[i]);
+        // Rows out of depth order would leave the stations between them without a load.
+        if (row == Found::OutOfOrder) {
+            write_pressure_rows_not_in_order(CH_REPORT, i);
+            return StepEnd::EndAnalysis;
+        }
     }
     RUN_STATE.PRINT_STEP = 1;
     RUN_STATE.PRINTED_ROWS = w.NAP;
