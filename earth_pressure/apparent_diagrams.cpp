@@ -117,11 +117,14 @@ ApparentDiagram terzaghi_peck_diagram(const Epcom& ep, double patot) {
     for (int i = 1; i <= ep.LEXC - 1; ++i) {
         const double t = ep.THICK[i];
         weight += ep.GAM[i] * t;
-        const double cum = weight;
+        const double cum = weight;  // the total vertical stress at the sub-layer's bottom
         if (ep.PHI[i] > FRICTION_GIVEN) sand += t;
         if (ep.PHI[i] < FRICTION_GIVEN) {
             strength += ep.C[i] * t;
-            friction += t * std::atan(ep.C[i] / (t * cum));
+            // A sub-layer without friction takes the angle whose tangent gives its cohesion at
+            // the stress of its bottom, tan(phi) = C / cum: a ratio of two stresses, so the mean
+            // angle is the same in every unit system.
+            friction += t * std::atan(ep.C[i] / cum);
         } else {
             strength += t * cum * std::tan(ep.PHI[i] / DEGREES_PER_RADIAN);
             friction += t * ep.PHI[i] / DEGREES_PER_RADIAN;
@@ -151,12 +154,21 @@ ApparentDiagram terzaghi_peck_diagram(const Epcom& ep, double patot) {
 
 namespace {
 
+// The diagram stands on the wall from its top (depth 0) down to the excavation level. A row of a
+// backfill that stands above the top of the wall lies off it, and so does every row when the
+// excavation level lies at or above the top of the wall: the diagram gives such rows nothing
+// (its ramps would give them negative pressures, or none at all where a ramp has no length).
+bool on_diagram(double z, double h) {
+    return z >= 0.0 && h > 0.0;
+}
+
 // Row of a diagram under option 3: columns 2 and 11 from the diagram, the load column 12 the
 // effective pressure with the surcharge and the water.
-void take_fhwa_row(PressureRow& row, const ApparentDiagram& d) {
+void take_fhwa_row(PressureRow& row, const ApparentDiagram& d, double h) {
     const double z = row.COL[COL_DEPTH];
-    row.COL[COL_TOTAL] = diagram_value(d.shape, d.p2, z);
-    row.COL[COL_EFFECTIVE] = diagram_value(d.shape, d.p11, z);
+    const bool on = on_diagram(z, h);
+    row.COL[COL_TOTAL] = on ? diagram_value(d.shape, d.p2, z) : 0.0;
+    row.COL[COL_EFFECTIVE] = on ? diagram_value(d.shape, d.p11, z) : 0.0;
     row.COL[COL_LOAD] = row.COL[COL_EFFECTIVE] + row.COL[COL_SURCHARGE] + row.COL[COL_WATER];
 }
 
@@ -164,12 +176,13 @@ void take_fhwa_row(PressureRow& row, const ApparentDiagram& d) {
 // (SIGV KA FMOD at the top): columns 2 and 11 from the diagram, the surface part in column 9 in
 // proportion, the rest of the effective pressure in column 7, no water; the load is the
 // effective pressure with the surcharge.
-void take_trapezoid_row(PressureRow& row, const ApparentDiagram& d, double surface) {
+void take_trapezoid_row(PressureRow& row, const ApparentDiagram& d, double surface, double h) {
     const double z = row.COL[COL_DEPTH];
-    const double pd = diagram_value(d.shape, d.p11, z);
-    row.COL[COL_TOTAL] = diagram_value(d.shape, d.p2, z);
+    const bool on = on_diagram(z, h);
+    const double pd = on ? diagram_value(d.shape, d.p11, z) : 0.0;
+    row.COL[COL_TOTAL] = on ? diagram_value(d.shape, d.p2, z) : 0.0;
     row.COL[COL_EFFECTIVE] = pd;
-    row.COL[COL_SURFACE] = d.p11 == 0.0 ? 0.0 : surface * pd / d.p11;
+    row.COL[COL_SURFACE] = !on || d.p11 == 0.0 ? 0.0 : surface * pd / d.p11;
     row.COL[COL_EARTH] = pd - row.COL[COL_SURFACE];
     row.COL[COL_WATER] = 0.0;
     row.COL[COL_LOAD] = pd + row.COL[COL_SURCHARGE];
@@ -185,7 +198,8 @@ void move_water_to_earth(PressureRow& row) {
 
 }  // namespace
 
-bool apply_apparent_diagram(const Epcom& ep, const PressureRows& rows, WorkArrays& w) {
+bool apply_apparent_diagram(const Epcom& ep, const PressureRows& rows, WorkArrays& w,
+                            const std::vector<bool>& loaded) {
     const int opt = ep.IOPT_EP;
     if (!has_apparent_diagram(opt)) return true;
     bool finite = true;
@@ -203,12 +217,16 @@ bool apply_apparent_diagram(const Epcom& ep, const PressureRows& rows, WorkArray
         for (int r = 2; r <= rows.rH; ++r) {
             PressureRow row = stored_row(w, r);
             if (opt == 3) {
-                take_fhwa_row(row, d);
+                take_fhwa_row(row, d, ep.H);
             } else {
-                take_trapezoid_row(row, d, surface);
+                take_trapezoid_row(row, d, surface, ep.H);
             }
-            finite = finite && std::isfinite(row.COL[COL_TOTAL]) &&
-                     std::isfinite(row.COL[COL_EFFECTIVE]);
+            // Only the rows that load a station must have a value.
+            const bool loads = r < static_cast<int>(loaded.size()) && loaded[r];
+            if (loads &&
+                !(std::isfinite(row.COL[COL_TOTAL]) && std::isfinite(row.COL[COL_EFFECTIVE]))) {
+                finite = false;
+            }
             store_row(w, r, row);
         }
     }

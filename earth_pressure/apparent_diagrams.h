@@ -4,6 +4,8 @@
 // of the layer-by-layer active pressure in the rows above the excavation level.
 #pragma once
 
+#include <vector>
+
 #include "earth_pressure/pressure_rows.h"
 #include "include/epcom.h"
 #include "include/work_arrays.h"
@@ -42,16 +44,22 @@ ApparentDiagram fhwa_diagram(const SupportLevels& sup, double h, double patot, d
 ApparentDiagram uniform_clay_diagram(const Epcom& ep, int first_soil_type, double patot);
 
 // Option 6 (Terzaghi and Peck) from the sub-layers above the excavation level: for a sand
-// fraction of one half or more a rectangle 0.65 Ka gamma H, Ka of the mean friction angle; else a
-// trapezoid gamma H - 2 c with quarter ramps (stability number gamma H / c of 6 or more: the top
-// ramp alone); p11 times the first sub-layer's modification factor; p2 = 1.95 PATOT / H.
+// fraction of one half or more a rectangle 0.65 Ka gamma H, Ka of the mean friction angle over
+// the height, in which a sub-layer without friction counts with atan(C / the total vertical
+// stress at its bottom); else a trapezoid gamma H - 2 c with quarter ramps (stability number
+// gamma H / c of 6 or more: the top ramp alone); p11 times the first sub-layer's modification
+// factor; p2 = 1.95 PATOT / H.
 ApparentDiagram terzaghi_peck_diagram(const Epcom& ep, double patot);
 
 // The diagram of the earth-pressure option (3, 5 or 6) in rows 2..rH of the row store, and under
 // options 5 and 6 the water moved into the earth pressure in the rows below; other options
-// change nothing. False when a diagram value (column 2 or 11 of rows 2..rH) is not a finite
-// number: a magnitude or a ramp divided by zero, as when the top support lies 2 H deeper than
-// the lowest one or the free height is 0; such a table must not load the wall.
-bool apply_apparent_diagram(const Epcom& ep, const PressureRows& rows, WorkArrays& w);
+// change nothing. The diagram stands from the top of the wall (depth 0) to the excavation level:
+// rows above the top of the wall, and all of them when the excavation level is not below the
+// top, take no diagram pressure. False when a diagram value (column 2 or 11) is not a finite
+// number in a row from which a station takes its load (loaded[r], earth_pressure/station_rows.h):
+// a magnitude or a ramp divided by zero, as when the top support lies 2 H deeper than the lowest
+// one; such a table must not load the wall.
+bool apply_apparent_diagram(const Epcom& ep, const PressureRows& rows, WorkArrays& w,
+                            const std::vector<bool>& loaded);
 
 }  // namespace korvan

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
+#include "earth_pressure/pressure_grid.h"
 #include "earth_pressure/pressure_rows.h"
+#include "earth_pressure/station_rows.h"
 #include "earth_pressure/sublayers.h"
 #include "earth_pressure/test_support.h"
 #include "include/epcom.h"
@@ -107,18 +110,21 @@ TEST(ApparentDiagrams, UniformClayMagnitudeUnderSeveralSupports) {
     EXPECT_EQ(uniform_clay_diagram(ep, SOFT_CLAY, 100.0).p2, 0.0);
 }
 
-// SI profiles from depth 0 under a wall of 20 m, their rows passed and the diagram of the option
-// applied, as the pressure table builder does.
+// SI profiles from depth 0 (or from `top`) under a wall of 20 m on 200 increments of 0.1 m, their
+// rows passed and the diagram of the option applied, as the pressure table builder does, with the
+// rows that load the stations.
 class DiagramRows : public ::testing::Test {
   protected:
     void TearDown() override { testing_soil::free_work_arrays(); }
 
     void build(std::initializer_list<StackedLayer> layers, double h, int iopt, SupportLevels sup,
-               double qu = 0.0, double zwb = 100.0) {
-        const SoilLayers s = testing_soil::soil_block(layers, h, zwb, 100.0, qu);
+               double qu = 0.0, double zwb = 100.0, double top = 0.0) {
+        const SoilLayers s = testing_soil::soil_block(layers, h, zwb, 100.0, qu, top);
         ASSERT_EQ(testing_soil::take_pressure_profile_and_arrays(ep_, s, 2, iopt, 20.0, sup), 0);
         rows_ = pass_rows(ep_, SurchTable{}, 2, WORK_ARRAYS);
-        finite_ = apply_apparent_diagram(ep_, rows_, WORK_ARRAYS);
+        const int taken = pressure_row_count(ep_, 2);
+        loaded_ = loaded_rows(WORK_ARRAYS.W20, taken < rows_.rows ? taken : rows_.rows, 0.1, 200);
+        finite_ = apply_apparent_diagram(ep_, rows_, WORK_ARRAYS, loaded_);
     }
     static PressureRow row(int r) { return stored_row(WORK_ARRAYS, r); }
     // The force of a column over rows 1..rH by the trapezoidal rule.
@@ -134,6 +140,7 @@ class DiagramRows : public ::testing::Test {
 
     Epcom ep_;
     PressureRows rows_;
+    std::vector<bool> loaded_;
     bool finite_ = false;
 };
 
@@ -186,6 +193,53 @@ TEST_F(DiagramRows, SupportsThatLeaveTheDiagramNoHeight) {
     EXPECT_TRUE(finite_);
 }
 
+// A backfill standing 0.5 m above the top of the wall: the diagram stands on the wall, from its
+// top down to the excavation level, and the rows above the top take none of it; none of them
+// loads a station, and the diagram has a value wherever one does. Sand from -0.5 m, excavated to
+// 6 m, 130 rows of 0.05 m down to it (row 11 at the top of the wall):
+//  - option 6: the rectangle 0.65 gamma H Ka from the top of the wall; gamma H = G = 18 * 6.5 =
+//    117, the weight of all the soil above the excavation level, and the mean angle
+//    6.5 * 30 / 6 = 32.5 degrees, Ka = tan^2(45 - 16.25) = 0.300982: 0.65 * 117 * Ka = 22.8897;
+//  - option 3 with its top support at the top of the wall (a top ramp of no length) and the
+//    lowest at 4.5 m: PATOT = 0.5 Ka gamma 6.5^2 = 0.5 * (1/3) * 18 * 42.25 = 126.75, and
+//    1.3 * 126.75 / (6 - (1.5 + 0) / 3) = 29.959 from the top of the wall down to 5 m;
+//  - option 6 with the excavation level at the top of the wall: no rows on the wall, none of the
+//    diagram (whose magnitude divides by a free height of 0).
+TEST_F(DiagramRows, BackfillAboveTheTopOfTheWall) {
+    struct Case {
+        int iopt;
+        double h;
+        SupportLevels sup;
+        double on_wall;  // the diagram at the top of the wall and at 1 m
+    } cases[] = {
+        {6, 6.0, supports(1, 2.0, 2.0), 22.8897},
+        {3, 6.0, supports(2, 0.0, 4.5), 29.959},
+        {6, 0.0, supports(1, 2.0, 2.0), 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iopt);
+        build({kSand}, c.h, c.iopt, c.sup, 0.0, 100.0, -0.5);
+        EXPECT_TRUE(finite_);
+        ASSERT_EQ(row(11).COL[COL_DEPTH], 0.0);
+        for (int r = 2; r <= 10; ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(row(r).COL[COL_TOTAL], 0.0);
+            EXPECT_EQ(row(r).COL[COL_EFFECTIVE], 0.0);
+            EXPECT_EQ(row(r).COL[COL_LOAD], 0.0);
+        }
+        for (int r = 1; r <= 11; ++r) EXPECT_FALSE(loaded_[r]) << r;
+        if (c.h == 0.0) {
+            EXPECT_EQ(rows_.rH, 11);
+            EXPECT_EQ(row(11).COL[COL_EFFECTIVE], 0.0);
+            continue;
+        }
+        for (int r : {11, 31}) {
+            EXPECT_NEAR(row(r).COL[COL_EFFECTIVE], c.on_wall, relative(c.on_wall)) << r;
+            EXPECT_NEAR(row(r).COL[COL_LOAD], c.on_wall, relative(c.on_wall)) << r;
+        }
+    }
+}
+
 // Terzaghi and Peck in sand: a rectangle 0.65 Ka gamma H from the top to the excavation level,
 // gamma and phi the means over the height. Sand of 4 m (17, 30 degrees) over 6 m (19, 36):
 // gamma = 18.2, phi = 33.6, Ka = tan^2(45 - 16.8) = 0.287505, 0.65 * 18.2 * 10 * Ka = 34.0119;
@@ -231,8 +285,10 @@ TEST_F(DiagramRows, TerzaghiPeckClay) {
 // c = (30 * 6 + 4 * 188 * tan 30) / 10 = 61.4167 (the sand's strength from the overburden of all
 // above it and itself), N = 188 / 61.4167 = 3.06 < 6: ramps over the top and bottom 2.5 m and
 // 188 - 2 * 61.4167 = 65.1666 between. Sand of 6 m (18, 30 degrees) over clay (20, c = 40):
-// sand fraction 0.6, a rectangle with the mean angle (6 * 30 deg + 4 atan(40 / (4 * 188))) / 10
-// = 19.2179 degrees, Ka = tan^2(45 - 9.609) = 0.504707, 0.65 * 18.8 * 10 * Ka = 61.6752.
+// sand fraction 0.6, a rectangle with the mean angle over the height, the clay counting with the
+// angle whose tangent is its cohesion over the total stress at its bottom, atan(40 / 188) =
+// 12.0115 degrees: (6 * 30 + 4 * 12.0115) / 10 = 22.8046 degrees, Ka = tan^2(45 - 11.4023) =
+// 0.441348, 0.65 * 18.8 * 10 * Ka = 53.9327.
 TEST_F(DiagramRows, TerzaghiPeckMixedLayers) {
     build({{6.0, SOFT_CLAY, 18.0, 30.0, 0.0}, {14.0, SAND, 20.0, 0.0, 30.0}}, 10.0, 6,
           supports(1, 2.0, 2.0));
@@ -242,7 +298,7 @@ TEST_F(DiagramRows, TerzaghiPeckMixedLayers) {
 
     build({{6.0, SAND, 18.0, 0.0, 30.0}, {14.0, SOFT_CLAY, 20.0, 40.0, 0.0}}, 10.0, 6,
           supports(1, 2.0, 2.0));
-    for (int r : {2, 101, 201}) EXPECT_NEAR(row(r).COL[COL_EFFECTIVE], 61.6752, relative(61.7));
+    for (int r : {2, 101, 201}) EXPECT_NEAR(row(r).COL[COL_EFFECTIVE], 53.9327, relative(53.9));
 }
 
 // Option 5 with a soft-clay first layer, optional coefficient 0.4, unit weight 18, under a

@@ -2,11 +2,15 @@
 // report section through the writers.
 #include "earth_pressure/epgen.h"
 
+#include <cmath>
+
 #include "earth_pressure/coefficients.h"
 #include "earth_pressure/constants.h"
 #include "earth_pressure/layer_forces.h"
+#include "earth_pressure/pressure_grid.h"
 #include "earth_pressure/report/force_tables.h"
 #include "earth_pressure/report/input_echo.h"
+#include "earth_pressure/report/soil_profile_errors.h"
 #include "earth_pressure/report/stress_tables.h"
 #include "earth_pressure/soil_input.h"
 #include "earth_pressure/sublayers.h"
@@ -27,6 +31,7 @@ int EPGEN() {
     split_sublayers(ep, soil.ZTOP[1], soil.FMOD);
     locate_excavation_and_water(ep);
     OUTPT();
+    if (!soil_block_gives_a_table()) return EPGEN_NO_TABLE;
     int stat = 0;
     EPALLOC(work_array_length(ep, units), stat);
     if (stat != 0) return stat;
@@ -49,6 +54,21 @@ void OUTPT() {
     write_soil_information(CH_REPORT);
     if (ep.LEXC <= 0) stop_run(1);
     if (ep.SPLIT_OVERFLOW) stop_run(2);
+}
+
+bool soil_block_gives_a_table() {
+    const Epcom& ep = EPCOM;
+    // A water table that is not a finite depth leaves every pressure of its side without a
+    // value.
+    if (!std::isfinite(ep.ZWB) || !std::isfinite(ep.ZWE)) {
+        write_water_table_not_finite(CH_REPORT, ep.ZWB, ep.ZWE);
+        return false;
+    }
+    if (!profile_reaches_wall_tip(ep, CONTROL.IUNITS)) {
+        write_profile_above_wall_tip(CH_REPORT, ep.ZTOP[ep.NL + 1], ep.WALL_LENGTH);
+        return false;
+    }
+    return true;
 }
 
 bool overburden_and_coefficients() {

@@ -51,6 +51,10 @@ int grid_row_count(const Epcom& ep, int iunits) {
     return clamped(1 + rows_of_sublayers(ep, ep.NL, grid_steps_per_unit(iunits)));
 }
 
+bool profile_reaches_wall_tip(const Epcom& ep, int iunits) {
+    return pressure_row_count(ep, iunits) <= grid_row_count(ep, iunits);
+}
+
 int excavation_row(const Epcom& ep, int iunits) {
     return clamped(1 + rows_of_sublayers(ep, ep.LEXC - 1, grid_steps_per_unit(iunits)));
 }

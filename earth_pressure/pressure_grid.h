@@ -27,6 +27,11 @@ int pressure_row_count(const Epcom& ep, int iunits);
 // Every row of the grid, down to the bottom of the last sub-layer.
 int grid_row_count(const Epcom& ep, int iunits);
 
+// Whether the grid holds the NPTS rows down to the wall tip: not when the profile ends so far
+// above the tip that its last sub-layer, counted in whole steps down to the tip, has more steps
+// than down to its own bottom.
+bool profile_reaches_wall_tip(const Epcom& ep, int iunits);
+
 // The last row of the sub-layers above the excavation level (1..LEXC-1), or 1 when there is none.
 int excavation_row(const Epcom& ep, int iunits);
 

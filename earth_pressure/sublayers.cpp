@@ -59,8 +59,11 @@ void split_sublayers(Epcom& ep, double first_top, double fmod) {
     ep.ZTOP[1] = first_top;
     int n = 1;
     int k = 0;  // the next cut depth
-    // The working copy ends with a thickness of -1.0 after its last layer.
-    for (int j = 1; !(in.THICK[j] <= 0.0); ++j) {
+    // The working copy ends with a thickness of -1.0 after its last layer; a layer whose bottom
+    // lies above its top ends the profile there too. A layer of no thickness holds no soil: the
+    // layers below it stack on as if it were not there.
+    for (int j = 1; !(in.THICK[j] < 0.0); ++j) {
+        if (in.THICK[j] == 0.0) continue;
         take_layer(ep, n, j, fmod);
         double top = ep.ZTOP[n];
         double t = in.THICK[j];

@@ -17,8 +17,9 @@ struct CutList {
 CutList cut_depths(double h, double zwb, double first_top);
 
 // Cuts the input layers of the working copy (stacked by their thicknesses from first_top down to
-// the end mark) into sub-layers, each with the properties of its input layer and the modification
-// factor fmod. Sets NL, ZTOP(1..NL+1) and SPLIT_OVERFLOW: the split stops with NL = 21 when it
+// the end mark, or to a layer of negative thickness; a layer of no thickness gives no sub-layer)
+// into sub-layers, each with the properties of its input layer and the modification factor
+// fmod. Sets NL, ZTOP(1..NL+1) and SPLIT_OVERFLOW: the split stops with NL = 21 when it
 // closes a 21st sub-layer, writing nothing beyond the 21 slots.
 void split_sublayers(Epcom& ep, double first_top, double fmod);
 

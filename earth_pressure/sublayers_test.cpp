@@ -108,6 +108,28 @@ TEST_F(SublayerTest, WaterTableOutsideTheProfile) {
     EXPECT_FALSE(ep_.WET[2]);
 }
 
+// A layer of no thickness holds no soil: the layers below it stack on, and the split is that of
+// the profile without it (sand 0-3 m, clay 3-8 m cut at the excavation level, 5 m). Before it
+// ended the profile at 3 m, above the excavation and the wall below. A layer whose bottom lies
+// above its top still ends the profile.
+TEST_F(SublayerTest, LayerOfNoThicknessGivesNoSublayer) {
+    const Layer sand = {3.0, SAND, 18.0, 0.0, 30.0};
+    const Layer clay = {5.0, SOFT_CLAY, 17.0, 40.0, 0.0};
+    for (const std::vector<Layer>& layers :
+         {std::vector<Layer>{{0.0, SOFT_CLAY, 20.0, 90.0, 0.0}, sand, clay},
+          std::vector<Layer>{sand, {0.0, SOFT_CLAY, 20.0, 90.0, 0.0}, clay},
+          std::vector<Layer>{sand, clay, {0.0, SOFT_CLAY, 20.0, 90.0, 0.0}}}) {
+        split(layers, 5.0, 100.0);
+        expect_tops({0.0, 3.0, 5.0, 8.0});
+        EXPECT_EQ(ep_.LTYPE[1], SAND);
+        EXPECT_EQ(ep_.C[2], 40.0);
+        EXPECT_EQ(ep_.C[3], 40.0);
+        EXPECT_EQ(ep_.LEXC, 3);
+    }
+    split({sand, {-1.0, SOFT_CLAY, 20.0, 90.0, 0.0}, clay}, 2.0, 100.0);
+    expect_tops({0.0, 2.0, 3.0});
+}
+
 TEST_F(SublayerTest, NoLayerNoSublayerAtTheExcavation) {
     split({}, 3.0, 10.0);
     EXPECT_EQ(ep_.NL, 0);

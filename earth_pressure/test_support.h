@@ -33,26 +33,27 @@ struct StackedLayer {
     double kopt = 0.0;
 };
 
-// Appends the layers to the soil block, stacked one below the other from depth 0.
-inline void stack_layers(SoilLayers& s, std::initializer_list<StackedLayer> layers) {
-    double top = 0.0;
+// Appends the layers to the soil block, stacked one below the other from depth `top`.
+inline void stack_layers(SoilLayers& s, std::initializer_list<StackedLayer> layers,
+                         double top = 0.0) {
     for (const StackedLayer& l : layers) {
         add_layer(s, l.type, top, l.thick, l.gam, l.c, l.phi, l.kopt);
         top += l.thick;
     }
 }
 
-// A soil block of the layers under a soil record with the free height h, the water tables zwb
-// behind and zwe in front of the wall, the uniform surface pressure qu and FMOD = 1.
+// A soil block of the layers, stacked from depth `top`, under a soil record with the free height
+// h, the water tables zwb behind and zwe in front of the wall, the uniform surface pressure qu and
+// FMOD = 1.
 inline SoilLayers soil_block(std::initializer_list<StackedLayer> layers, double h, double zwb,
-                             double zwe, double qu = 0.0) {
+                             double zwe, double qu = 0.0, double top = 0.0) {
     SoilLayers s;
     s.HFREE = h;
     s.ZWB = zwb;
     s.ZWE = zwe;
     s.QU = qu;
     s.FMOD = 1.0;
-    stack_layers(s, layers);
+    stack_layers(s, layers, top);
     return s;
 }
 

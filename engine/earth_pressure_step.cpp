@@ -3,6 +3,7 @@
 // back, its echo and plot records, and its loads on the stations; with option 4 the stations
 // above the excavation take soil-movement p-y curves in place of loads.
 #include "earth_pressure/epgen.h"
+#include "earth_pressure/station_rows.h"
 #include "earth_pressure/work_array_allocation.h"
 #include "engine/input/pressure_table_records.h"
 #include "engine/input/text_records.h"
@@ -44,7 +45,7 @@ StepEnd take_soil_movement_curves(int ke) {
     int from = 1;
     for (int c = 1; c <= count; ++c) {
         const double x = static_cast<double>(c) * h;
-        if (const int i = first_row_reaching(w, x, from); i != 0) {
+        if (const int i = first_row_reaching(w.W03, w.NAP, x, from); i != 0) {
             row = i;
             if (h > 0.0) from = i;
         }
@@ -108,9 +109,14 @@ StepEnd specified_table() {
         return StepEnd::EndAnalysis;
     }
     for (int i = 1; i <= w.NAP; ++i) {
-        read_specified_row(w, i);
+        const Found row = read_specified_row(w, i);
         take_specified_row(w, i, h);
         write_pressure_row(CH_REPORT, w.W03[i], w.W18[i]);
+        // Rows out of depth order would leave the stations between them without a load.
+        if (row == Found::OutOfOrder) {
+            write_pressure_rows_not_in_order(CH_REPORT, i);
+            return StepEnd::EndAnalysis;
+        }
     }
     RUN_STATE.PRINT_STEP = 1;
     RUN_STATE.PRINTED_ROWS = w.NAP;

@@ -96,6 +96,7 @@ class EarthPressureStep : public ::testing::Test {
     Lines report() { return files_->records(CH_REPORT); }
     Lines plot() { return files_->records(CH_PLOT); }
     void restart_plot() { files_->restart(CH_PLOT); }
+    void restart_report() { files_->restart(CH_REPORT); }
     static double q(int station) { return STATION_DATA.Q[slot_of(station)]; }
 
     // The soil block of a generated table: the free height, WA, WP, no water, one sand layer
@@ -168,6 +169,29 @@ TEST_F(EarthPressureStep, SpecifiedTableGainsTheSurcharge) {
     EXPECT_NEAR(w.W17[2], 12.327157, 1.0e-5);
     EXPECT_EQ(w.W18[2], 2.0);
     EXPECT_NEAR(w.W02[2], (2.0 + 12.327157) * 12.0, 1.0e-4);
+}
+
+// Rows out of depth order, a row at 120 in before a row at 0: the last row's depth gave the
+// stations no load at all. The run ends after the echo of the row that lies above the one before,
+// with no load on any station; rows at one depth (a step in the pressure) are in order.
+TEST_F(EarthPressureStep, SpecifiedRowsOutOfOrderEndTheRun) {
+    EXPECT_EQ(run(1, {"3", "120 12", "0 0", "240 24"}), StepEnd::EndAnalysis);
+    Lines expected(std::begin(kSpecifiedHeading), std::end(kSpecifiedHeading));
+    expected.push_back(blanks(5) + " 1.20000E+02" + blanks(8) + " 1.20000E+01");
+    expected.push_back(blanks(5) + " 0.00000E+00" + blanks(8) + " 0.00000E+00");
+    expected.push_back("");
+    expected.push_back("");
+    expected.push_back(
+        "     ERROR STOP -- SPECIFIED PRESSURE ROWS NOT IN ORDER: ROW    2 LIES ABOVE ROW    1");
+    EXPECT_EQ(report(), expected);
+    EXPECT_TRUE(plot().empty());
+    for (int s = 0; s <= 20; ++s) EXPECT_EQ(q(s), 0.0) << s;
+
+    release();
+    restart_report();
+    restart_plot();
+    ASSERT_EQ(run(1, {"3", "0 0", "60 6", "60 12"}), StepEnd::Go);
+    EXPECT_NEAR(q(4), 4.8 * 12.0, 1.0e-12);  // 48 in: 6 * 48 / 60, times h
 }
 
 TEST_F(EarthPressureStep, MoreSpecifiedRowsThanTheArraysHold) {

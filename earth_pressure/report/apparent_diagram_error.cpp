@@ -23,6 +23,8 @@ void write_diagram_without_value(int ch, int iopt_ep, double h, const SupportLev
     write_fmt(ch, "('     ERROR STOP -- THE APPARENT-PRESSURE DIAGRAM ',A,' HAS NO FINITE VALUE')",
               {diagram_name(iopt_ep)});
     write_depth_line(ch, "('     FREE HEIGHT OF WALL          = ',1P,E10.3,A3)", h);
+    // The Terzaghi and Peck diagrams take no support levels.
+    if (iopt_ep == 6) return;
     write_fmt(ch, "('     NUMBER OF SUPPORT LEVELS     = ',I10)", {sup.SUP_COUNT});
     write_depth_line(ch, "('     DEPTH OF THE TOP SUPPORT     = ',1P,E10.3,A3)", sup.SUP_TOP);
     write_depth_line(ch, "('     DEPTH OF THE LOWEST SUPPORT  = ',1P,E10.3,A3)", sup.SUP_LOW);

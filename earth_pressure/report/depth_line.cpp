@@ -14,4 +14,14 @@ void write_depth_line(int ch, std::string_view layout, double depth) {
     }
 }
 
+void write_depth_line(int ch, std::string_view layout, double first, double second) {
+    const UnitLabels& u = UNIT_LABELS;
+    if (CONTROL.IUNITS == 1) {
+        const std::string_view feet = u.UDEPTH1.first(3);
+        write_fmt(ch, layout, {first / 12.0, feet, second / 12.0, feet});
+    } else {
+        write_fmt(ch, layout, {first, u.ULEN3, second, u.ULEN3});
+    }
+}
+
 }  // namespace korvan

@@ -27,8 +27,10 @@ Found read_specified_row_count(WorkArrays& w) {
     return take_count(w, nap);
 }
 
-void read_specified_row(WorkArrays& w, int i) {
+Found read_specified_row(WorkArrays& w, int i) {
     read_list(CH_INPUT, w.W03[i], w.W02[i]);
+    if (i > 1 && w.W03[i] < w.W03[i - 1]) return Found::OutOfOrder;
+    return Found::Read;
 }
 
 Found read_pressure_table_file(WorkArrays& w) {

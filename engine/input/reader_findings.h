@@ -9,7 +9,7 @@ enum class Found {
     Read,                 // the records as they should be: all of them stored
     BeyondRoom,           // a count beyond the room of its table (not stored)
     OutsideWall,          // a station outside the stations of the wall
-    OutOfOrder,           // a station above the one of the row before
+    OutOfOrder,           // a station (or depth) above the one of the row before
     BeyondStiffnessRows,  // an elastic cross section numbered beyond the stiffness rows
 };
 

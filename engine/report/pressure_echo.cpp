@@ -58,6 +58,15 @@ void write_pressure_row(int ch, double depth, double pressure) {
     write_fmt(ch, "(5X,1P,E12.5,8X,1P,E12.5)", {depth, pressure});
 }
 
+void write_pressure_rows_not_in_order(int ch, int row) {
+    write_fmt(ch, "()");
+    write_fmt(ch, "()");
+    write_fmt(ch,
+              "('     ERROR STOP -- SPECIFIED PRESSURE ROWS NOT IN ORDER: ROW ',I4,"
+              "' LIES ABOVE ROW ',I4)",
+              {row, row - 1});
+}
+
 void write_pressure_plot_count(int ch, int nprint) {
     write_list(ch, {nprint, 1});
 }

@@ -16,6 +16,9 @@ void write_generated_banner(int ch, int iopt_ep);
 // The column heading of the table, with the depth label given.
 void write_pressure_column_heading(int ch, std::string_view depth_label);
 void write_pressure_row(int ch, double depth, double pressure);
+// Two empty records and the end of a run whose specified pressure row `row` lies above the row
+// before it: "ERROR STOP -- SPECIFIED PRESSURE ROWS NOT IN ORDER: ROW i LIES ABOVE ROW i-1".
+void write_pressure_rows_not_in_order(int ch, int row);
 // The plot file's count record of the rows shown and the record of row i: the depth, the load
 // pressure W02/h and the columns in W08, W11, W13, W09, W12, W10 and W07.
 void write_pressure_plot_count(int ch, int nprint);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "earth_pressure/station_rows.h"
 #include "earth_pressure/surcharge.h"
 #include "include/epcom.h"
-#include "include/nearest.h"
 #include "include/widened_constants.h"
 
 namespace korvan {
@@ -20,14 +20,6 @@ constexpr double OTHER_LIMIT = 1.0;
 constexpr double SECOND_POINT = 80.0;  // y2 = -(3 b / 80)
 constexpr double THIRD_POINT = 10667.0;
 constexpr double FIFTH_POINT = 357.0;
-
-// A ratio of a depth to the increment as a station count that an int holds.
-int station_of_depth(double at) {
-    constexpr double far = 1.0e9;
-    if (at > far) at = far;
-    if (at < -far) at = -far;
-    return nearest(at);
-}
 
 }  // namespace
 
@@ -97,25 +89,12 @@ int last_table_station(const WorkArrays& w, double h) {
     return station_of_depth(w.W03[w.NAP] / h);
 }
 
-int first_row_reaching(const WorkArrays& w, double x, int from) {
-    for (int i = from > 1 ? from : 1; i <= w.NAP; ++i) {
-        if (w.W03[i] >= x) return i;
-    }
-    return 0;
-}
-
 void add_station_loads(StationData& sd, const WorkArrays& w, double h, int nincr,
                        int soil_movement) {
     // Stations below N + 3 have no slot; a table reaching them does not get here.
-    const long long lowest = static_cast<long long>(nincr) + 3;
-    const int last =
-        last_table_station(w, h) < lowest ? last_table_station(w, h) : static_cast<int>(lowest);
+    const int last = last_loaded_station(w.W03, w.NAP, h, nincr);
     double value = 0.0;  // the value of the station before
-    int from = 1;        // the stations' depths grow with h > 0: each search goes on from the last
-    for (int s = 1; s <= last; ++s) {
-        const double x = static_cast<double>(s) * h;
-        const int i = first_row_reaching(w, x, from);
-        if (h > 0.0 && i != 0) from = i;
+    visit_loaded_stations(w.W03, w.NAP, h, last, [&](int s, double x, int i) {
         if (i == 1) {
             // At the first depth the row's value; above it the table gives nothing.
             value = w.W03[1] == x ? w.W02[1] : 0.0;
@@ -123,9 +102,9 @@ void add_station_loads(StationData& sd, const WorkArrays& w, double h, int nincr
             value = w.W02[i - 1] +
                     (w.W02[i] - w.W02[i - 1]) * (x - w.W03[i - 1]) / (w.W03[i] - w.W03[i - 1]);
         }
-        if (s <= soil_movement) continue;  // a soil-movement curve, or station ke
+        if (s <= soil_movement) return;  // a soil-movement curve, or station ke
         sd.Q[slot_of(s)] = sd.Q[slot_of(s)] + value;
-    }
+    });
 }
 
 int soil_movement_station(double xexc, double h) {

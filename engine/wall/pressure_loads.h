@@ -45,16 +45,11 @@ void clear_pressure_column(WorkArrays& w);
 bool table_reaches_below_wall(const WorkArrays& w, double h, int nincr);
 int last_table_station(const WorkArrays& w, double h);
 
-// The first row from `from` on whose depth reaches x (0 when none does). For depths that grow
-// from one call to the next, the search may start at the row the call before found: the rows
-// above it lie above the shallower depth already.
-int first_row_reaching(const WorkArrays& w, double x, int from = 1);
-
 // Adds the table's loads to Q at stations 1..last (nearest(W03(NAP)/h)); stations below
 // `soil_movement` (ke with option 4, else 0) and station ke itself get none. A station takes the
-// value interpolated in W02 between the rows around its depth; a station above the table's
-// first depth takes none, and one beyond its last depth the value of the station before.
-// Nothing is placed below station nincr + 3.
+// value in W02 from the rows of earth_pressure/station_rows.h: interpolated between the rows
+// around its depth; none above the table's first depth, and beyond its last depth the value of
+// the station before. Nothing is placed below station nincr + 3.
 void add_station_loads(StationData& sd, const WorkArrays& w, double h, int nincr,
                        int soil_movement);
 
