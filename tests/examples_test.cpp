@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, BundledExample, ::testing::ValuesIn(kExamples
 // beta = a2 - a1 at the sample t, p = 2 x 20 (beta - sin beta cos(a1 + a2)) / 3.1416:
 //   z = 1 m, t = 0.95: a1 = 0.811034, a2 = 1.264120, beta = 0.453086, sin beta = 0.437743,
 //     cos(a1 + a2) = -0.483245: p = 40 x 0.664623 / 3.1416 = 8.4622 on the table's 6.0;
-//   z = 4 m, t = 3.95: a1 = 0.2478, a2 = 0.6494, beta = 0.4016: 2.0098 on 24;
+//   z = 4 m, t = 3.95: a1 = 0.2480, a2 = 0.6495, beta = 0.4016: 2.0098 on 24;
 //   z = 10 m, t = 9.95: 0.2010 on 24.
 // Above the excavation level the strip adds, by the closed form of its pressure's integral,
 // (20 / 90) 4 (atan(3 / 4) - atan(1 / 4)) = (80 / 90)(36.870 - 14.036) = 20.297 kN per metre
