@@ -334,6 +334,77 @@ TEST(GeneratedCurves, FreeHeadPileInSand) {
     }
 }
 
+// A steel pipe pile 12 in (0.3048 m) wide, 15 m long (EI = 26 152 kN m^2 on 100 increments of
+// 0.15 m), free at its head and its tip, at a spacing of four widths, in SI units, its uniform
+// soil entered as `layers` layers of the same soil.
+std::string si_pipe_pile(double H, int layers, const std::string& soil_type,
+                         const std::string& values) {
+    std::string input =
+        "FREE-HEAD PIPE PILE 12 IN, 15 M, LOAD AT ITS HEAD\r\n"
+        "2 0 1 1 0 0 2 0 1 0 0 0 0 0 0\r\n"
+        "100 0.15 10.0 1.0E-9 0.0 0.3048 15.0 500 0 0 0\r\n"
+        "0.0 15.0 1\r\n0 0 0 0\r\n'STEEL PIPE 12 IN'\r\n304.8 0 0 0 0 0 0 0\r\n"
+        "0 0 0 1.3076E8 0 0 0 0 2.0E8 0 0 0\r\n0 0 0.0 0 0 0 0 0 0\r\n'NONE'\r\n0 0\r\n"
+        "1\r\n1 0 0 " +
+        std::to_string(H) +
+        " 0.0 0.0\r\n0\r\n"
+        "0.0 1.2192 0.3048 1.0E6 1.0E6 1.0 0 0 0\r\n0 0 0 0 0 0\r\n0\r\n" +
+        std::to_string(layers) + " 1 0\r\n";
+    for (int k = 0; k < layers; ++k) {
+        input += soil_type + " " + std::to_string(15.0 * k / layers) + " " +
+                 std::to_string(15.0 * (k + 1) / layers) + "\r\n" + values + "\r\n" + values +
+                 "\r\n";
+    }
+    return input + "0\r\n";
+}
+
+// The generator gives each layer five curves, blended linearly between their stations, so that
+// one thick layer draws the resistance coarsely near the head, where the pile bends: the soil
+// entered as ten layers of 1.5 m (curves 0.375 m apart) lies within 6 per cent of the classical
+// curves at every depth (on a mesh twice as fine), and one layer of 15 m (curves 3.75 m apart)
+// lies far from them: in sand, whose wedge resistance grows faster than the depth, the blend
+// holds more resistance at shallow depth than the sand has, and the head moves far less; in soft
+// clay, whose resistance grows more slowly than the depth down to its cap at zr = 2.94 m, it
+// holds less, and the head moves more.
+struct LayeringCase {
+    const char* name;
+    bool sand;
+    double H;  // head load, kN
+    int layers;
+    double least;  // the engine's head deflection over the classical one lies in [least, most]
+    double most;
+};
+
+class PipePileLayering : public ::testing::TestWithParam<LayeringCase> {};
+
+TEST_P(PipePileLayering, HeadDeflectionAgainstTheClassicalCurves) {
+    const LayeringCase& c = GetParam();
+    const double EI = 1.3076E8 / 999999995904.0 * 2.0E8;
+    const double independent =
+        c.sand ? head_deflection(ReeseSand{35.0, 18.0, 24400.0, 0.3048}, c.H, EI, 15.0, 0.075)
+               : head_deflection(SoftClay{20.0, 8.0, 0.02, 0.3048}, c.H, EI, 15.0, 0.075);
+    const std::string input = c.sand ? si_pipe_pile(c.H, c.layers, "4", "18.0 0 35.0 0 24400.0 0")
+                                     : si_pipe_pile(c.H, c.layers, "1", "8.0 20.0 0 0.02 0 0");
+    RunResult r = run_input("pipe_pile", input, c.name);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<PlotBlock> blocks = plot_blocks(r.plot);
+    ASSERT_EQ(blocks.size(), 1u) << r.plot;
+    ASSERT_EQ(blocks[0].stations.size(), 101u);
+    const double ratio = blocks[0].stations[0][1] / independent;
+    EXPECT_GE(ratio, c.least) << blocks[0].stations[0][1] << " " << independent;
+    EXPECT_LE(ratio, c.most) << blocks[0].stations[0][1] << " " << independent;
+}
+
+const LayeringCase kLayering[] = {
+    {"SandInTenLayers100kN", true, 100.0, 10, 0.94, 1.06},
+    {"SandInOneLayer100kN", true, 100.0, 1, 0.0, 0.75},
+    {"SoftClayInTenLayers50kN", false, 50.0, 10, 0.94, 1.06},
+    {"SoftClayInOneLayer50kN", false, 50.0, 1, 1.08, 2.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(GeneratedCurves, PipePileLayering, ::testing::ValuesIn(kLayering),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A sand layer whose friction angle is 0 would give curves that are not numbers (no wedge, no
 // flow, and the power law divides by them): the run ends at its first station with a message
 // naming the layer, the station's depth below the top of the wall and the value, and the wall is

@@ -41,6 +41,9 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # the scripts run from the source tree: leave no cache there
+import check_cli  # noqa: E402
+
 SOURCE_DIRS = ("engine", "include", "soil_curves", "earth_pressure", "host", "tests", "bench",
                "fuzz")
 SUBSYSTEMS = {"soil_curves": "pygen", "earth_pressure": "epgen"}
@@ -251,19 +254,8 @@ def self_test():
 
 
 def main(argv):
-    if len(argv) == 2 and argv[1] == "--self-test":
-        return self_test()
-    if len(argv) != 2:
-        print(__doc__)
-        return 2
-    faults = check(argv[1])
-    for fault in faults:
-        print(fault)
-    if faults:
-        print("%d includes cross the layers" % len(faults))
-        return 1
-    print("every include keeps to the layers")
-    return 0
+    return check_cli.run(argv, __doc__, self_test, lambda root: (
+        check(root), "every include keeps to the layers", "includes cross the layers"))
 
 
 if __name__ == "__main__":
