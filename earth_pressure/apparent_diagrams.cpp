@@ -130,14 +130,20 @@ ApparentDiagram terzaghi_peck_diagram(const Epcom& ep, double patot) {
             friction += t * ep.PHI[i] / DEGREES_PER_RADIAN;
         }
     }
+    // gamma H is the weight of all the soil above the excavation level; the sand fraction, the
+    // strength and the friction angle are means over the soil that was summed, from its top down
+    // to the excavation level. That is the height of the wall when the soil starts at its top; a
+    // backfill standing above the top of the wall, or a wall standing above the ground, changes
+    // the height of soil, not its mean properties.
+    const double soil = h - ep.ZTOP[1];
     const double gamma = weight / h;
-    const double fs = sand / h;
-    const double c = strength / h;
+    const double fs = sand / soil;
+    const double c = strength / soil;
     ApparentDiagram d;
     d.p2 = one_support_magnitude(patot, h);
     if (fs >= 0.5) {
         d.shape.e = h;  // a rectangle from the top to the excavation level
-        const double ka = std::tan(QUARTER_PI - (friction / h) / 2.0);
+        const double ka = std::tan(QUARTER_PI - (friction / soil) / 2.0);
         d.p11 = SAND_FACTOR * gamma * h * (ka * ka);
     } else {
         const double stability = gamma * h / c;

@@ -198,8 +198,9 @@ TEST_F(DiagramRows, SupportsThatLeaveTheDiagramNoHeight) {
 // loads a station, and the diagram has a value wherever one does. Sand from -0.5 m, excavated to
 // 6 m, 130 rows of 0.05 m down to it (row 11 at the top of the wall):
 //  - option 6: the rectangle 0.65 gamma H Ka from the top of the wall; gamma H = G = 18 * 6.5 =
-//    117, the weight of all the soil above the excavation level, and the mean angle
-//    6.5 * 30 / 6 = 32.5 degrees, Ka = tan^2(45 - 16.25) = 0.300982: 0.65 * 117 * Ka = 22.8897;
+//    117, the weight of all the soil above the excavation level, and the mean angle of that soil
+//    30 degrees (not 6.5 * 30 / 6 = 32.5 over the wall's height alone), Ka = 1/3:
+//    0.65 * 117 / 3 = 25.35;
 //  - option 3 with its top support at the top of the wall (a top ramp of no length) and the
 //    lowest at 4.5 m: PATOT = 0.5 Ka gamma 6.5^2 = 0.5 * (1/3) * 18 * 42.25 = 126.75, and
 //    1.3 * 126.75 / (6 - (1.5 + 0) / 3) = 29.959 from the top of the wall down to 5 m;
@@ -212,7 +213,7 @@ TEST_F(DiagramRows, BackfillAboveTheTopOfTheWall) {
         SupportLevels sup;
         double on_wall;  // the diagram at the top of the wall and at 1 m
     } cases[] = {
-        {6, 6.0, supports(1, 2.0, 2.0), 22.8897},
+        {6, 6.0, supports(1, 2.0, 2.0), 25.35},
         {3, 6.0, supports(2, 0.0, 4.5), 29.959},
         {6, 0.0, supports(1, 2.0, 2.0), 0.0},
     };
@@ -278,6 +279,15 @@ TEST_F(DiagramRows, TerzaghiPeckClay) {
     EXPECT_NEAR(row(61).COL[COL_EFFECTIVE], 70.0, relative(70.0));
     EXPECT_NEAR(row(106).COL[COL_EFFECTIVE], 35.0, relative(35.0));  // half way down the ramp
     EXPECT_NEAR(force(COL_EFFECTIVE), 315.0, 0.01);
+
+    // The wall standing 1 m above the ground, excavated to 7 m below its top: the 6 m of clay
+    // weigh G = 108 and have the mean strength 18 (not 108 / 7 over the wall's height), N = 6
+    // again, and 108 - 2 * 18 = 72 below the ramp over the top quarter (1.75 m) of the wall;
+    // rows from the ground, 1 m below the top, so row 61 at 4 m.
+    build({{20.0, STIFF_CLAY_NO_FREE_WATER, 18.0, 18.0, 0.0}}, 7.0, 6, supports(1, 2.0, 2.0), 0.0,
+          100.0, 1.0);
+    ASSERT_EQ(row(61).COL[COL_DEPTH], 4.0);
+    EXPECT_NEAR(row(61).COL[COL_EFFECTIVE], 72.0, relative(72.0));
 }
 
 // Terzaghi and Peck over mixed layers, excavated to 10 m. Clay of 6 m (18, c = 30) over sand

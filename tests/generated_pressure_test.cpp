@@ -243,8 +243,8 @@ constexpr double kClayBelowRaisedSand = 37.0;
 // their tables, which are finite throughout:
 //  - the sand of kSandOverClay standing from 0.5 m above the top of the wall, option 6: the
 //    rectangle 0.65 gamma H Ka on the wall, gamma H the weight 18 * 6.5 = 117 of all the soil
-//    above the excavation level and the mean friction angle 6.5 * 30 / 6 = 32.5 degrees,
-//    Ka = tan^2(45 - 16.25) = 0.300982: 0.65 * 117 * Ka = 22.8897 kPa;
+//    above the excavation level and the mean friction angle of that soil, 30 degrees (not
+//    6.5 * 30 / 6 = 32.5 over the wall's height alone), Ka = 1/3: 0.65 * 117 / 3 = 25.35 kPa;
 //  - the same under option 3, the first strut moved to the top of the wall (station 0), the
 //    other at 4.5 m: no top ramp, a bottom ramp over 2 (6 - 4.5) / 3 = 1 m, and the height
 //    1.3 PATOT / (6 - (1.5 + 0) / 3) = 1.3 * 126.75 / 5.5 = 29.959 kPa, PATOT = 0.5 Ka gamma
@@ -257,7 +257,7 @@ TEST(GeneratedPressure, BackfillAboveTheTopOfTheWallLoadsTheWall) {
         std::function<double(double)> pressure;
     } cases[] = {
         {"terzaghi_peck_raised_sand", braced_wall(6, kSandAboveTheTop),
-         [](double z) { return z <= 6.0 ? 22.8897 : kClayBelowRaisedSand; }},
+         [](double z) { return z <= 6.0 ? 25.35 : kClayBelowRaisedSand; }},
         {"fhwa_strut_at_the_top",
          with(braced_wall(3, kSandAboveTheTop), "1.5 0.01 2.0E8 10.0 0.0 3.0",
               "0.0 0.01 2.0E8 10.0 0.0 3.0"),
