@@ -102,9 +102,6 @@ constexpr const char* kOutputRoles[] = {"report", "plot file", "monitor file",
                                         "p-y curve exchange file", "pressure exchange file"};
 constexpr const char* kOutputExtensions[] = {".out", ".plt", ".mon", ".pyf", ".epf"};
 constexpr std::size_t kOutputs = std::size(kOutputRoles);
-// The outputs that the engine opens at the start of every run, before it reads the input: the
-// report, the plot file and the monitor file.
-constexpr std::size_t kOpenedFirst = 3;
 constexpr const char* kInputRole = "input data file";
 constexpr const char* kRunFileRole = "run file";
 
@@ -316,7 +313,7 @@ bool one_file(const Found& a, const Found& b) {
 // The files of the run, the input data file first (it is there, checked before), each a regular
 // file or none yet, no two of them one file. `written` tells the files that the run writes.
 // 0, or the status of the refusal after its message.
-int check_run_files(const std::vector<RunName>& files, const std::vector<bool>& written) {
+int check_files(const std::vector<RunName>& files, const std::vector<bool>& written) {
     std::vector<Found> found(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (files[i].name.empty()) continue;  // a name the run file does not give
@@ -341,6 +338,19 @@ int check_run_files(const std::vector<RunName>& files, const std::vector<bool>& 
         }
     }
     return 0;
+}
+
+// The files of a run: its input data file, its outputs and the run file, of which the run writes
+// the outputs, and the run file too when `writes_run_file` is set.
+int check_run_files(const std::string& input, const std::vector<RunName>& outputs,
+                    bool writes_run_file) {
+    std::vector<RunName> files{{kInputRole, input}};
+    files.insert(files.end(), outputs.begin(), outputs.end());
+    files.push_back({kRunFileRole, kRunFile});
+    std::vector<bool> written(files.size(), true);
+    written.front() = false;
+    written.back() = writes_run_file;
+    return check_files(files, written);
 }
 
 // Opens the run file of the current directory, created when `create` is set, takes its
@@ -447,12 +457,7 @@ int prepare_run_of(const char* argument) {
                                   ec.value());
     }
     // Every file of the run is written but the input.
-    std::vector<RunName> files{{kInputRole, input}};
-    files.insert(files.end(), outputs.begin(), outputs.end());
-    files.push_back({kRunFileRole, kRunFile});
-    std::vector<bool> written(files.size(), true);
-    written[0] = false;
-    if (const int status = check_run_files(files, written); status != 0) return status;
+    if (const int status = check_run_files(input, outputs, true); status != 0) return status;
     int status = 0;
     if (lock_run_file(true, status) < 0) return status;
     if (!write_run_file(input, outputs)) {
@@ -484,9 +489,10 @@ int prepare_run_of_run_file() {
         if (const int s = check_input(input, " (named by NAMES.dat)", folder_of(input)); s != 0) {
             return s;
         }
-        // The engine opens the report, the plot file and the monitor file in this order: one of
-        // them unnamed would end the run only once the files before it were emptied.
-        for (std::size_t i = 0; i < kOpenedFirst; ++i) {
+        // The engine opens the report, the plot file and the monitor file at the start of the
+        // run and an exchange file when it first needs it: one of them unnamed would end the run
+        // only once the files opened before it were emptied.
+        for (std::size_t i = 0; i < kOutputs; ++i) {
             if (!outputs[i].name.empty()) continue;
             return refuse(kExitNoInput, "NAMES.dat names no " + std::string(outputs[i].role) +
                                             " (line " + std::to_string(6 + i) +
@@ -494,13 +500,7 @@ int prepare_run_of_run_file() {
         }
     }
     // The run file is read, not written.
-    std::vector<RunName> files{{kInputRole, input}};
-    files.insert(files.end(), outputs.begin(), outputs.end());
-    files.push_back({kRunFileRole, kRunFile});
-    std::vector<bool> written(files.size(), true);
-    written[0] = false;
-    written.back() = false;
-    return check_run_files(files, written);
+    return check_run_files(input, outputs, false);
 }
 
 }  // namespace

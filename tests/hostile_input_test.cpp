@@ -528,6 +528,16 @@ std::vector<HostCase> first_check_cases() {
          101,
          "korvan: NAMES.dat names no monitor file (line 8); give an input data file: korvan "
          "PATH/STEM.dat\n"},
+        // A run file of nine lines, as an older host wrote it: the pressure exchange file, which
+        // a run opens only once it has written much of its report, is not named.
+        {"run_file_names_no_pressure_exchange_file",
+         with_earlier(
+             {text("w.dat", wall),
+              text("NAMES.dat", run_file_naming({"w.dat", "w.out", "w.plt", "w.mon", "w.pyf"}))}),
+         {},
+         101,
+         "korvan: NAMES.dat names no pressure exchange file (line 10); give an input data file: "
+         "korvan PATH/STEM.dat\n"},
         // The arguments.
         {"version", {}, {"--version"}, 0, "", "1.0\n"},
         {"help", {}, {"--help"}, 0, "", kUsage},
