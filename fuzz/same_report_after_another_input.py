@@ -93,7 +93,9 @@ def main(argv):
     path = lambda name: os.path.join(seeds, name + ".dat")
     alone = {}
     failures = 0
-    for name in sorted(f[:-4] for f in os.listdir(seeds) if f.endswith(".dat")):
+    # The run file NAMES.dat that a run of a seed through the host leaves beside it is no seed.
+    names = [f[:-4] for f in os.listdir(seeds) if f.endswith(".dat") and f != "NAMES.dat"]
+    for name in sorted(names):
         if name not in (b for _, b in CASES):
             failures += 1
             print("FAIL the seed %s is run after no other input" % name)
