@@ -95,34 +95,10 @@ void store_friction_soil(const StationValues& v, const WedgeAngles& w, double ka
     ss.Kp = w.Kp;
 }
 
-bool take_station_values(const StationPlace& at, LayerWork& work, TakeSoilValues take,
-                         StationCurve& out) {
-    if (at.side == CurveSide::Excavation) {
-        out.refusal = take(at, work.soil);
-        if (refused(out)) return false;
-    }
-    out.values = work.soil;
-    out.values.depth = at.z0;
-    return true;
-}
-
 void depth_factors(double depth, StationValues& v) {
     const bool static_loading = SOIL_LAYERS.ISTATIC == 1;
     v.a_factor = ABCOEF(depth, static_loading ? A_STATIC : A_CYCLIC);
     v.b_factor = ABCOEF(depth, static_loading ? B_STATIC : B_CYCLIC);
-}
-
-void add_resistance_integral(const StationPlace& at, double pu, LayerWork& work) {
-    double& sum = EQUIVALENT_DEPTHS.PU_INTEGRAL[at.k];
-    if (at.first) {
-        sum = 0.0;
-    } else {
-        sum += 0.5 * (work.previous_pu + pu) * (at.z_st - at.z_previous);
-    }
-    work.previous_pu = pu;
-    if (at.s == PY_LAYERS.PY_LAYER_LAST[at.k]) {
-        sum += pu * (PY_LAYERS.PY_LAYER_BOTTOM[at.k] - at.z_st);
-    }
 }
 
 namespace {
@@ -145,12 +121,10 @@ PowerCurve power_curve(double kz, double pu, double pm, double ym, double yu) {
 
 }  // namespace
 
-PowerCurve station_power_curve(const StationPlace& at, const StationValues& v, double z, double pu,
-                               double pm, LayerWork& work) {
+PowerCurve station_power_curve(const StationValues& v, double z, double pu, double pm) {
     const double width = deflection_width(v.b);
     const double ym = width / YM_WIDTHS;
     const double yu = 3.0 * width / 80.0;
-    if (at.side == CurveSide::Excavation) add_resistance_integral(at, pu, work);
     return power_curve(v.kpy * z, pu, pm, ym, yu);
 }
 

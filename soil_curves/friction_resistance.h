@@ -1,5 +1,5 @@
 // What the sand and the silt (c-phi) models share: the friction angles of the wedge, the wedge,
-// flow-around and Coulomb passive resistances, the layer's resistance integral, and the curve of
+// flow-around and Coulomb passive resistances, and the curve of
 // Reese's form: an initial line k z y, a power law C y^(1/n) up to (ym, pm), a straight part up
 // to (yu, pu), and a plateau at pu.
 #pragma once
@@ -50,22 +50,9 @@ void take_friction_values(const StationPlace& at, StationValues& v, bool cohesio
 // of the wedge and its active coefficient ka.
 void store_friction_soil(const StationValues& v, const WedgeAngles& w, double ka, double z0);
 
-// The station's soil values: taken on the excavation side by take (which names what it refuses)
-// and kept in the layer's work for the backfill side, then copied to the curve's values with the
-// printed depth z0. False when they are refused (the refusal stands in the curve).
-using TakeSoilValues = CurveRefusal (*)(const StationPlace& at, StationValues& v);
-bool take_station_values(const StationPlace& at, LayerWork& work, TakeSoilValues take,
-                         StationCurve& out);
-
 // The depth factors A and B of the curve's values at the depth: the static tables for ISTATIC 1,
 // the cyclic ones for any other code.
 void depth_factors(double depth, StationValues& v);
-
-// The layer's excavation-side ultimate resistance integrated over depth (PU_INTEGRAL of layer
-// at.k): the trapezoid between each pair of stations of the layer, from its first station to its
-// last, and at the last station the rectangle down to the layer's bottom. Called at every
-// excavation-side station with the station's pu.
-void add_resistance_integral(const StationPlace& at, double pu, LayerWork& work);
 
 // The curve of Reese's form through (ym, pm) and (yu, pu) with the initial modulus kz = k z:
 // the slope m of the straight part, the exponent n of the power law (with |m|), its factor C,
@@ -83,9 +70,8 @@ struct PowerCurve {
 };
 // The curve of a station at the resistance depth z: ym = w/60 and yu = 3 w/80 with w the width
 // b, or the unit strip of a continuous wall when the soil block set it, and the initial modulus
-// kpy z; on the excavation side the station's pu goes into the layer's integral.
-PowerCurve station_power_curve(const StationPlace& at, const StationValues& v, double z, double pu,
-                               double pm, LayerWork& work);
+// kpy z.
+PowerCurve station_power_curve(const StationValues& v, double z, double pu, double pm);
 
 // The 17 deflections of the power shape: when yk lies beyond yu (an initial line too soft to meet
 // the power law before pu) ym and yu are first scaled to yu = pu / kz and yk becomes ym/10; the

@@ -19,31 +19,30 @@ constexpr double STEPS_TO_YB = 15.0;
 
 }  // namespace
 
-StationCurve ROCKPY(const StationPlace& at, LayerWork& work) {
-    const bool excavation = at.side == CurveSide::Excavation;
+CurveRefusal take_rock_values(const StationPlace& at, LayerWork& work) {
     StationValues& v = work.soil;
-    if (excavation) {
-        if (at.first) EQUIVALENT_DEPTHS.PU_INTEGRAL[at.k] = 0.0;
-        v.b = PY_GENERATION.PY_WIDTH;
-        v.c = 0.5 * CINTP(at.z_st);
-        v.gamma = GAMAVG(at.z_st);
-        StationSoil& ss = STATION_SOIL;
-        ss.b = v.b;
-        ss.c = v.c;
-        ss.gamma = v.gamma;
-    }
+    v.b = PY_GENERATION.PY_WIDTH;
+    v.c = 0.5 * CINTP(at.z_st);
+    v.gamma = GAMAVG(at.z_st);
+    StationSoil& ss = STATION_SOIL;
+    ss.b = v.b;
+    ss.c = v.c;
+    ss.gamma = v.gamma;
+    return {};
+}
+
+void ROCKPY(const StationPlace& at, StationCurve& out) {
+    StationValues& v = out.values;
     const double b = v.b;
     const double su = v.c;
-    StationCurve out;
     if (!(su > 0.0)) {
         // yB divides by 100 su.
         out.refusal = {"ROCK STRENGTH SU", su, "MUST BE ABOVE", 0.0};
-        return out;
+        return;
     }
     // The depth below the side's ground surface.
     const double z = at.D - PY_LAYERS.PY_LAYER_TOP[1];
-    out.values = v;
-    out.values.depth = z;
+    v.depth = z;
 
     const double ki = STIFF_SLOPE * su;
     const double ya = STIFF_REACH * b;
@@ -64,7 +63,6 @@ StationCurve ROCKPY(const StationPlace& at, LayerWork& work) {
             out.p[j] = residual;
         }
     }
-    return out;
 }
 
 }  // namespace korvan

@@ -9,10 +9,13 @@
 
 namespace korvan {
 
+// The soil values of a station (see soil_model.h): the width, half the strength as su, and the
+// mean unit weight.
+CurveRefusal take_rock_values(const StationPlace& at, LayerWork& work);
+
 // The curve of one station and side (see soil_model.h): 17 points from y = 0 in equal steps of
-// yB / 15. On the excavation side it takes the strength and mean unit weight at the station and
-// stores them in STATION_SOIL; at the layer's first station it sets the layer's resistance sum to
-// 0, which stays 0. A strength that is not above 0 gives no curve: the curve is refused.
-StationCurve ROCKPY(const StationPlace& at, LayerWork& work);
+// yB / 15. The layer offers the layers below it no resistance for their equivalent depth. A
+// strength that is not above 0 gives no curve: the curve is refused.
+void ROCKPY(const StationPlace& at, StationCurve& out);
 
 }  // namespace korvan

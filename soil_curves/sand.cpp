@@ -8,7 +8,6 @@
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
 #include "soil_curves/ab_coefficients.h"
-#include "soil_curves/equivalent_depth.h"
 #include "soil_curves/friction_resistance.h"
 #include "soil_curves/pressure_offset.h"
 #include "soil_curves/profile_lookups.h"
@@ -125,32 +124,37 @@ void enter_sand(int /*k*/) {
     PY_GENERATION.PY_PI = SAND_PI;
 }
 
-StationCurve SANDPY(const StationPlace& at, LayerWork& work) {
-    StationCurve out;
-    if (!take_station_values(at, work, take_soil_values, out)) return out;
+CurveRefusal take_sand_values(const StationPlace& at, LayerWork& work) {
+    StationValues& v = work.soil;
+    const CurveRefusal r = take_soil_values(at, v);
+    if (r.quantity != nullptr) return r;
+    const WedgeAngles w = wedge_angles(v.phi, SAND_PI);
+    store_friction_soil(v, w, w.Ka, at.z0);
+    return {};
+}
+
+void SANDPY(const StationPlace& at, StationCurve& out) {
     StationValues& v = out.values;
     out.offset = sand_pressure_offset(at.z_pa);
     const WedgeAngles w = wedge_angles(v.phi, SAND_PI);
-    store_friction_soil(v, w, w.Ka, at.z0);
-    if (at.k > 1 && at.first && at.side == CurveSide::Excavation) EQDEPTH(at.k);
     const double z =
         at.k == 1 ? at.z0 : at.D - PY_LAYERS.PY_LAYER_TOP[at.k] + EQUIVALENT_DEPTHS.EQ_DEPTH[at.k];
     out.refusal = refuse_depth(z);
-    if (refused(out)) return out;
+    if (refused(out)) return;
 
     const SandResistance r = sand_resistance(at, v, w, z, out.refusal);
-    if (refused(out)) return out;
+    if (refused(out)) return;
     v.pst = r.pst;
     v.psd = r.psd;
     v.ps = r.ps;
     depth_factors(at.D, v);
     const double pu = v.a_factor * r.ps;
     const double pm = v.b_factor * r.ps;
-    PowerCurve c = station_power_curve(at, v, z, pu, pm, work);
+    out.resistance = pu;
+    PowerCurve c = station_power_curve(v, z, pu, pm);
     place_power_points(c, out.y);
     for (int j = 1; j <= CURVE_POINTS; ++j) out.p[j] = resistance(c, out.y[j]);
     if (!finite_curve(out)) out.refusal = refuse_curve(pu, pm);
-    return out;
 }
 
 }  // namespace korvan

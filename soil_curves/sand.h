@@ -12,14 +12,16 @@ namespace korvan {
 // On entry to a layer: pi as the model takes it (PY_PI), 3.1416 in single precision.
 void enter_sand(int k);
 
-// The curve of one station and side (see soil_model.h). On the excavation side it takes the
-// width, mean unit weight, friction angle and subgrade modulus (with the modulus's default by
-// friction angle and unit weight), and adds the station's resistance to the layer's integral;
-// on both sides it stores the friction terms in STATION_SOIL. At the first station of a layer
-// below the first it asks EQDEPTH for the layer's equivalent depth. Soil values that give no
-// curve (a friction angle outside 0 to 90 degrees, no unit weight or modulus, a slope steeper
-// than the friction angle in front of a continuous wall) are refused.
-StationCurve SANDPY(const StationPlace& at, LayerWork& work);
+// The soil values of a station (see soil_model.h): the width, mean unit weight, friction angle
+// and subgrade modulus (with the modulus's default by friction angle and unit weight), and the
+// friction terms of the wedge for the equivalent depth. A friction angle outside 0 to 90
+// degrees, no unit weight or no modulus gives no curve: the values are refused.
+CurveRefusal take_sand_values(const StationPlace& at, LayerWork& work);
+
+// The curve of one station and side (see soil_model.h); the layer's sum takes pu in trapezoids
+// and down to the layer's bottom. A slope steeper than the friction angle in front of a
+// continuous wall gives no curve: it is refused.
+void SANDPY(const StationPlace& at, StationCurve& out);
 
 // The subgrade modulus of sand when none is given, from the friction angle phi (radians) and
 // the mean effective unit weight: the value of the unit system (IUNITS 1 or 2), or kpy as it

@@ -10,7 +10,6 @@
 #include "include/soil_layers.h"
 #include "soil_curves/ab_coefficients.h"
 #include "soil_curves/clay_defaults.h"
-#include "soil_curves/equivalent_depth.h"
 #include "soil_curves/friction_resistance.h"
 #include "soil_curves/pressure_offset.h"
 #include "soil_curves/profile_lookups.h"
@@ -200,33 +199,39 @@ void enter_silt(int /*k*/) {
     PY_GENERATION.YMIN = SILT_YMIN;
 }
 
-StationCurve SILTPY(const StationPlace& at, LayerWork& work) {
-    StationCurve out;
-    if (!take_station_values(at, work, take_soil_values, out)) return out;
+CurveRefusal take_silt_values(const StationPlace& at, LayerWork& work) {
+    StationValues& v = work.soil;
+    CurveRefusal r = take_soil_values(at, v);
+    if (r.quantity != nullptr) return r;
+    const WedgeAngles w = wedge_angles(v.phi, SILT_PI);
+    const double ka = wedge_ka(v.phi, w.Ka, r);
+    if (r.quantity != nullptr) return r;
+    store_friction_soil(v, w, ka, at.z0);
+    STATION_SOIL.c = v.c;
+    return {};
+}
+
+void SILTPY(const StationPlace& at, StationCurve& out) {
     StationValues& v = out.values;
     const WedgeAngles w = wedge_angles(v.phi, SILT_PI);
     out.offset = silt_pressure_offset(v.c, w.Ka, v.b, at.z_pa);
     const double ka = wedge_ka(v.phi, w.Ka, out.refusal);
-    if (refused(out)) return out;
-    store_friction_soil(v, w, ka, at.z0);
-    STATION_SOIL.c = v.c;
-    if (at.first && at.side == CurveSide::Excavation) EQDEPTH(at.k);
+    if (refused(out)) return;
     const double z = at.D - PY_LAYERS.PY_LAYER_TOP[at.k] + EQUIVALENT_DEPTHS.EQ_DEPTH[at.k];
     out.refusal = refuse_depth(z);
-    if (refused(out)) return out;
+    if (refused(out)) return;
 
     const SiltResistance r = silt_resistance(at, v, w, ka, z, out.refusal);
-    if (refused(out)) return out;
+    if (refused(out)) return;
     v.ps = r.ps;
     v.pc = r.pc;
     depth_factors(z, v);
     const double pu = v.a_factor * r.ps;
     const double pm = PS_SHARE * r.ps + r.pc;
-    PowerCurve c = station_power_curve(at, v, z, pu, pm, work);
+    out.resistance = pu;
+    PowerCurve c = station_power_curve(v, z, pu, pm);
     shape_curve(c, out);
-    STATION_SOIL.Ka = w.Ka;
     if (!finite_curve(out)) out.refusal = refuse_curve(pu, pm);
-    return out;
 }
 
 }  // namespace korvan

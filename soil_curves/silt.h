@@ -14,14 +14,17 @@ namespace korvan {
 // double-precision 1.0E-14.
 void enter_silt(int k);
 
-// The curve of one station and side (see soil_model.h). On the excavation side it takes the
-// width, mean unit weight, friction angle, strength and subgrade modulus (with the modulus's
-// default by strength, friction angle and unit weight) and adds the station's resistance to the
-// layer's integral; on both sides it stores the friction terms in STATION_SOIL. At the first
-// station of every layer, the first included, it asks EQDEPTH for the layer's equivalent depth.
-// Soil values that give no curve (a friction angle outside 0 to 90 degrees, a slope steeper than
-// the friction angle) are refused.
-StationCurve SILTPY(const StationPlace& at, LayerWork& work);
+// The soil values of a station (see soil_model.h): the width, mean unit weight, friction angle,
+// strength and subgrade modulus (with the modulus's default by strength, friction angle and unit
+// weight), and the friction terms of the wedge with its active coefficient and the strength for
+// the equivalent depth. A friction angle outside 0 to 90 degrees, or a slope steeper than the
+// friction angle, gives no curve: the values are refused.
+CurveRefusal take_silt_values(const StationPlace& at, LayerWork& work);
+
+// The curve of one station and side (see soil_model.h); the layer's sum takes pu in trapezoids
+// and down to the layer's bottom. Its depths count from the equivalent depth in every layer, the
+// first included (where it is 0).
+void SILTPY(const StationPlace& at, StationCurve& out);
 
 // The subgrade modulus of silt when none is given: a cohesion part by the strength c and a
 // friction part by the friction angle phi (radians) and the mean effective unit weight, in the

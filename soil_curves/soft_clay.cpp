@@ -6,7 +6,6 @@
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
 #include "soil_curves/clay_defaults.h"
-#include "soil_curves/equivalent_depth.h"
 #include "soil_curves/pressure_offset.h"
 #include "soil_curves/profile_lookups.h"
 #include "soil_curves/py_constants.h"
@@ -47,20 +46,6 @@ constexpr double DEFLECTION_FACTORS[CURVE_POINTS + 1] = {
     static_cast<double>(1.2f),
 };
 
-// The soil values of a station, taken on the excavation side at the station depth.
-void take_soil_values(const StationPlace& at, StationValues& v) {
-    v.b = PY_GENERATION.PY_WIDTH;
-    v.c = CINTP(at.z_st);
-    v.gamma = GAMAVG(at.z_st);
-    v.e50 = E50INT(at.z_st);
-    if (v.e50 <= 0.0) v.e50 = soft_clay_default_e50(v.c);
-    StationSoil& ss = STATION_SOIL;
-    ss.b = v.b;
-    ss.c = v.c;
-    ss.gamma = v.gamma;
-    ss.z0 = at.z0;
-}
-
 // The resistance at deflection y of the curve with ultimate resistance pu.
 struct CurveShape {
     double pu;
@@ -87,23 +72,33 @@ void enter_soft_clay(int /*k*/) {
     PY_GENERATION.YMIN = SINGLE_YMIN;
 }
 
-StationCurve SOFTCL(const StationPlace& at, LayerWork& work) {
+CurveRefusal take_soft_clay_values(const StationPlace& at, LayerWork& work) {
+    StationValues& v = work.soil;
+    v.b = PY_GENERATION.PY_WIDTH;
+    v.c = CINTP(at.z_st);
+    v.gamma = GAMAVG(at.z_st);
+    v.e50 = E50INT(at.z_st);
+    if (v.e50 <= 0.0) v.e50 = soft_clay_default_e50(v.c);
+    StationSoil& ss = STATION_SOIL;
+    ss.b = v.b;
+    ss.c = v.c;
+    ss.gamma = v.gamma;
+    ss.z0 = at.z0;
+    return {};
+}
+
+void SOFTCL(const StationPlace& at, StationCurve& out) {
     PyGeneration& g = PY_GENERATION;
-    EquivalentDepths& e = EQUIVALENT_DEPTHS;
     const bool excavation = at.side == CurveSide::Excavation;
-    if (at.first && excavation) e.PU_INTEGRAL[at.k] = 0.0;
-    if (excavation) take_soil_values(at, work.soil);
-    StationCurve out;
-    StationValues& v = out.values;
-    v = work.soil;
-    v.depth = at.z0;
+    const StationValues& v = out.values;
     const double b = v.b;
     const double c = v.c;
     const double gamma = v.gamma;
 
     out.offset = clay_pressure_offset(c, b, at.z_pa);
-    if (at.k > 1 && at.first && excavation) EQDEPTH(at.k);
-    const double z = at.k == 1 ? at.z0 : at.D - PY_LAYERS.PY_LAYER_TOP[at.k] + e.EQ_DEPTH[at.k];
+    const double z = at.k == 1 ? at.z0
+                               : at.D - PY_LAYERS.PY_LAYER_TOP[at.k] +
+                                     EQUIVALENT_DEPTHS.EQ_DEPTH[at.k];
 
     double np = c > 0.0 ? 3.0 + gamma * z / c + 0.5 * z / b : 0.0;
     const double theta = excavation_slope();
@@ -125,19 +120,19 @@ StationCurve SOFTCL(const StationPlace& at, LayerWork& work) {
     const double ki = 0.5 * pu / y50 * std::pow(y50 / g.YMIN, TWO_THIRDS);
     out.modulus = ki;
 
-    if (excavation && !at.first) {
-        const double dz = at.z_st - at.z_previous;
-        switch (SOIL_LAYERS.ISTATIC) {
-            case 1:
-                e.PU_INTEGRAL[at.k] += pu * dz;
-                break;
-            case 0:
-                e.PU_INTEGRAL[at.k] += z >= zr ? SOFT_CLAY_CYCLIC_SHARE * pu * dz
-                                               : SOFT_CLAY_CYCLIC_SHARE * pu * (z / zr) * dz;
-                break;
-            default:  // no resistance for the layers below
-                break;
-        }
+    // The resistance that the layer's sum takes: the residual share of cyclic loading, reduced
+    // above zr; none for any other loading code.
+    switch (SOIL_LAYERS.ISTATIC) {
+        case 1:
+            out.resistance = pu;
+            break;
+        case 0:
+            out.resistance = z >= zr ? SOFT_CLAY_CYCLIC_SHARE * pu
+                                     : SOFT_CLAY_CYCLIC_SHARE * pu * (z / zr);
+            break;
+        default:
+            out.resistance = 0.0;
+            break;
     }
 
     const CurveShape shape{pu, y50, z, zr, ki};
@@ -146,7 +141,6 @@ StationCurve SOFTCL(const StationPlace& at, LayerWork& work) {
         out.y[j] = y_scale * DEFLECTION_FACTORS[j];
         out.p[j] = resistance(shape, out.y[j]);
     }
-    return out;
 }
 
 }  // namespace korvan

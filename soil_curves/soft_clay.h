@@ -12,12 +12,13 @@ namespace korvan {
 // single-precision value.
 void enter_soft_clay(int k);
 
-// The curve of one station and side (see soil_model.h). At the layer's first station it resets
-// the layer's resistance sum, and in a layer below the first it
-// asks EQDEPTH for the layer's equivalent depth; on the excavation side it takes the soil values
-// (strength, mean unit weight and E50, with E50's default by strength) and stores them in
-// STATION_SOIL; on the excavation side of every later station it adds its resistance to the
-// layer's sum.
-StationCurve SOFTCL(const StationPlace& at, LayerWork& work);
+// The soil values of a station (see soil_model.h): the width, strength, mean unit weight and
+// E50 (with E50's default by strength); the equivalent depth reads the first three.
+CurveRefusal take_soft_clay_values(const StationPlace& at, LayerWork& work);
+
+// The curve of one station and side (see soil_model.h). The layer's sum takes pu under static
+// loading, its cyclic residual share (reduced above zr) under cyclic loading, nothing under any
+// other loading code.
+void SOFTCL(const StationPlace& at, StationCurve& out);
 
 }  // namespace korvan

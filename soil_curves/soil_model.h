@@ -2,23 +2,32 @@
 //
 // A soil model computes the p-y curve of one station of its layer on one side of the wall: 17
 // deflections y_1..y_17 (ascending) with their resistances p_1..p_17 per unit length, the
-// earth-pressure offset A, and the station values that its report heading prints. It reads the
-// layer's soil values through the profile lookups (profile_lookups.h) and the shared values of
-// the generation (include/py_generation.h); it writes no file. The frame (pygen_frame.h) calls
-// it for each station of the layer from the first to the last, the excavation side first and
-// then the backfill side, and writes the report rows and the curve-file records from what it
-// returns, with the p- and y-multipliers applied and the offset subtracted on the excavation
-// side and added on the backfill side. A depth beyond a soil profile that a lookup meets is
-// noted in PROFILE_STOP (include/py_profile_stop.h); the frame ends the process on it once the
-// model returns, so a model goes on with the value the lookup gave. A model that sets shared
-// values on entry to its layer does so in a LayerEntry, which the frame calls before the layer's
-// stations. Soil values for which a model's formulas would divide by zero or take the root of a
-// negative number are refused in the curve it returns (CurveRefusal); the frame then ends the run
-// with a message naming the layer, the station and the value.
+// earth-pressure offset A, the station values that its report heading prints, and the ultimate
+// resistance that the layer's sum takes for the equivalent depth of the layers below. It reads
+// the layer's soil values through the profile lookups (profile_lookups.h) and the shared values
+// of the generation (include/py_generation.h); it writes no file. A model is two functions: one
+// that takes the station's soil values on the excavation side (TakeSoilValues), and the curve
+// itself (SoilModel), which gets those values for both sides.
 //
-// Adding a model: a function of type SoilModel (and a LayerEntry where it needs one), a heading
-// writer of type StationHeading under report/, and their row in the dispatch table
-// (pygen_models.cpp).
+// What every model shares is done around it (station_curve.h): the soil values taken on the
+// excavation side and kept for the backfill side, the layer's resistance sum PU_INTEGRAL
+// (cleared at the layer's first station and summed over its stations on the excavation side by
+// the rule of the model's row), and the layer's equivalent depth (EQDEPTH) at its first station
+// once the soil values are taken. The frame (pygen_frame.h) asks for the curve of each station of
+// the layer from the first to the last, the excavation side first and then the backfill side,
+// and writes the report rows and the curve-file records from what it gets, with the p- and
+// y-multipliers applied and the offset subtracted on the excavation side and added on the
+// backfill side. A depth beyond a soil profile that a lookup meets is noted in PROFILE_STOP
+// (include/py_profile_stop.h); the frame ends the process on it once the curve is formed, so a
+// model goes on with the value the lookup gave. A model that sets shared values on entry to its
+// layer does so in a LayerEntry, which the frame calls before the layer's stations. Soil values
+// for which a model's formulas would divide by zero or take the root of a negative number are
+// refused (CurveRefusal); the frame then ends the run with a message naming the layer, the
+// station and the value.
+//
+// Adding a model: its TakeSoilValues and SoilModel (and a LayerEntry where it needs one), a
+// heading writer of type StationHeading under report/, their row in the dispatch table
+// (pygen_models.cpp), and the row of its type code in the table of soil types (include/).
 #pragma once
 
 namespace korvan {
@@ -75,26 +84,53 @@ struct CurveRefusal {
     double bound = 0.0;
 };
 
-// What a model gives back for one station and side.
+// The curve of one station and side. The model gets it with the station's soil values in
+// `values` (with the printed depth z0) and fills in the rest.
 struct StationCurve {
     double y[CURVE_POINTS + 1] = {};  // 1-based
     double p[CURVE_POINTS + 1] = {};
     double offset = 0.0;   // A, the earth-pressure offset (0 for the rock models)
     double modulus = 0.0;  // the initial modulus that the small-deflection warning names
     StationValues values;
+    // The station's ultimate resistance as the layer's sum takes it (ResistanceSum), and the
+    // share of the mean of two stations' resistances that the sum keeps.
+    double resistance = 0.0;
+    double resistance_share = 1.0;
     CurveRefusal refusal;  // set when the curve cannot be formed; the points are then not used
 };
 
-// What a model keeps from one call to the next within one layer. The frame clears it before the
-// layer's first station.
+// What is kept from one station to the next within one layer. It is cleared before the layer's
+// first station.
 struct LayerWork {
     StationValues soil;        // soil values taken on the excavation side, kept for the backfill
-    double previous_pu = 0.0;  // excavation-side ultimate resistance of the previous station
-    double running_sum = 0.0;  // a sum over the layer's stations so far
+    double previous_pu = 0.0;  // excavation-side resistance of the previous station, for the sum
+    double running_sum = 0.0;  // a sum over the layer's stations so far, for the soil values
     double previous_c = 0.0;   // strength of the previous station
 };
 
-using SoilModel = StationCurve (*)(const StationPlace& at, LayerWork& work);
+// Takes the soil values of a station on the excavation side into work.soil (the backfill side
+// keeps them), and the values that the equivalent depth reads into STATION_SOIL; names the
+// values it refuses, if any.
+using TakeSoilValues = CurveRefusal (*)(const StationPlace& at, LayerWork& work);
+
+// Forms the curve of a station on a side from the soil values in out.values.
+using SoilModel = void (*)(const StationPlace& at, StationCurve& out);
+
+// How the layer's excavation-side resistance r (StationCurve::resistance) adds up over its
+// stations into PU_INTEGRAL, with dz the distance from the station before.
+enum class ResistanceSum : int {
+    None,             // the layer offers the layers below nothing
+    Rectangles,       // r dz at every station but the first
+    Trapezoids,       // the mean of r and the r of the station before, times the share, times dz
+    TrapezoidsToLayerBottom,  // the trapezoids, and r down to the layer's bottom at its last station
+};
+
+// At which layers the equivalent depth of the layer's top is found, at its first station.
+enum class EquivalentDepthUse : int {
+    None,                     // the model measures its depths from the ground surface
+    LayersBelowTheFirst,      // layer 1 starts at the surface
+    EveryLayer,               // layer 1 too, where it is 0
+};
 
 // What a model sets in shared storage on entry to layer k, before its stations (also for a layer
 // whose last station precedes its first, which gets no curve).

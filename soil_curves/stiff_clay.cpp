@@ -6,7 +6,6 @@
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
 #include "soil_curves/clay_defaults.h"
-#include "soil_curves/equivalent_depth.h"
 #include "soil_curves/pressure_offset.h"
 #include "soil_curves/profile_lookups.h"
 #include "soil_curves/py_constants.h"
@@ -51,8 +50,10 @@ double fewest_cycles() {
     return std::pow(10.0, (REACH / TAIL - REACH) / CYCLIC_TAIL);
 }
 
-// The soil values of a station, taken on the excavation side at the station depth.
-void take_soil_values(const StationPlace& at, StationValues& v) {
+}  // namespace
+
+CurveRefusal take_stiff_clay_values(const StationPlace& at, LayerWork& work) {
+    StationValues& v = work.soil;
     v.b = PY_GENERATION.PY_WIDTH;
     v.gamma = GAMAVG(at.z_st);
     v.c = CINTP(at.z_st);
@@ -66,28 +67,21 @@ void take_soil_values(const StationPlace& at, StationValues& v) {
     ss.z0 = at.z0;
     // The equivalent depth below this layer's top takes the strength itself as its average.
     if (at.first) ss.ca = v.c;
+    return {};
 }
 
-}  // namespace
-
-StationCurve STCLAY(const StationPlace& at, LayerWork& work) {
+void STCLAY(const StationPlace& at, StationCurve& out) {
     SoilLayers& s = SOIL_LAYERS;
-    EquivalentDepths& e = EQUIVALENT_DEPTHS;
-    const bool excavation = at.side == CurveSide::Excavation;
-    if (at.first && excavation) e.PU_INTEGRAL[at.k] = 0.0;
-    if (excavation) take_soil_values(at, work.soil);
-    StationCurve out;
-    StationValues& v = out.values;
-    v = work.soil;
-    v.depth = at.z0;
+    const StationValues& v = out.values;
     const double b = v.b;
     const double c = v.c;
     const double ca = v.ca;
     const double gamma = v.gamma;
 
     out.offset = clay_pressure_offset(c, b, at.z_pa);
-    if (at.k > 1 && at.first && excavation) EQDEPTH(at.k);
-    const double z = at.k == 1 ? at.z0 : at.D - PY_LAYERS.PY_LAYER_TOP[at.k] + e.EQ_DEPTH[at.k];
+    const double z = at.k == 1 ? at.z0
+                               : at.D - PY_LAYERS.PY_LAYER_TOP[at.k] +
+                                     EQUIVALENT_DEPTHS.EQ_DEPTH[at.k];
 
     // The wedge resistance, reduced below a sloping excavation, and the flow around the wall.
     double pw = (3.0 * b + 0.5 * z) * ca + gamma * b * z;
@@ -102,11 +96,7 @@ StationCurve STCLAY(const StationPlace& at, LayerWork& work) {
         if (slope.reduces) pu = pu * f;
     }
 
-    if (excavation) {
-        if (!at.first)
-            e.PU_INTEGRAL[at.k] += (work.previous_pu + pu) / 2.0 * (at.z_st - at.z_previous);
-        work.previous_pu = pu;
-    }
+    out.resistance = pu;
 
     const double y50 = 2.5 * v.e50 * deflection_width(b);
     if (s.ISTATIC == 1) s.NCYC = 1.0;
@@ -116,7 +106,7 @@ StationCurve STCLAY(const StationPlace& at, LayerWork& work) {
     if (!(yc > y_reach)) {
         // Too few cycles put the last points short of 16 y50, or leave them undefined.
         out.refusal = {"NUMBER OF LOAD CYCLES", s.NCYC, "MUST BE ABOVE", fewest_cycles()};
-        return out;
+        return;
     }
 
     const double y50_cyclic = y50 * (1.0 + CYCLIC_STRETCH * cycles);
@@ -132,7 +122,6 @@ StationCurve STCLAY(const StationPlace& at, LayerWork& work) {
             out.p[j] = y > y_reach ? pu : 0.5 * pu * std::pow(y / y50, 0.25);
         }
     }
-    return out;
 }
 
 }  // namespace korvan

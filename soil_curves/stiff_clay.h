@@ -9,14 +9,15 @@
 
 namespace korvan {
 
-// The curve of one station and side (see soil_model.h). At the layer's first station it resets
-// the layer's resistance sum, and in a layer below the first it asks EQDEPTH for the layer's
-// equivalent depth; on the excavation side it takes the soil values (mean unit weight,
-// strength, the layer's average strength down to the station, E50 with its default by
-// strength), stores them in STATION_SOIL and adds the trapezoid of its resistance and the
-// previous station's to the layer's sum. Static loading sets the shared number of load cycles
-// to 1. A number of cycles that would put the last deflection short of 16 y50 (or leave it
-// undefined) gives no curve: the curve is refused.
-StationCurve STCLAY(const StationPlace& at, LayerWork& work);
+// The soil values of a station (see soil_model.h): the width, mean unit weight, strength, the
+// layer's average strength down to the station, and E50 with its default by strength. At the
+// layer's first station the equivalent depth takes the strength itself as the average.
+CurveRefusal take_stiff_clay_values(const StationPlace& at, LayerWork& work);
+
+// The curve of one station and side (see soil_model.h); the layer's sum takes pu in trapezoids.
+// Static loading sets the shared number of load cycles to 1. A number of cycles that would put
+// the last deflection short of 16 y50 (or leave it undefined) gives no curve: the curve is
+// refused.
+void STCLAY(const StationPlace& at, StationCurve& out);
 
 }  // namespace korvan

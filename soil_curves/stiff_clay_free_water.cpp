@@ -58,39 +58,6 @@ double depth_ratio(double depth) {
     return (depth - g.EXC_SURFACE) / g.PY_WIDTH;
 }
 
-// The soil values of a station, taken on the excavation side at the station depth.
-void take_soil_values(const StationPlace& at, LayerWork& work) {
-    StationValues& v = work.soil;
-    const int element = 1;
-    v.b = WIDTHZ(element, at.z_st);
-    v.c = CINTP(at.z_st);
-    v.gamma = GAMAVG(at.z_st);
-    v.e50 = E50INT(at.z_st);
-    v.kpy = KPYINT(at.z_st);
-    if (v.kpy <= 0.0) v.kpy = stiff_clay_default_kpy(v.c);
-    if (v.e50 <= 0.0) v.e50 = stiff_clay_default_e50(v.c);
-    // The average strength: in layer 1 from the layer's strength points, below it the running
-    // trapezoidal average over the layer's stations.
-    if (at.k == 1) {
-        v.ca = CAVGIN(at.z_st, at.k);
-    } else if (at.first) {
-        work.running_sum = 0.0;
-        v.ca = v.c;
-    } else {
-        work.running_sum =
-            work.running_sum + (work.previous_c + v.c) / 2.0 * (at.z_st - at.z_previous);
-        const double z_first = PY_STATIONS.Z[PY_LAYERS.PY_LAYER_FIRST[at.k]];
-        v.ca = work.running_sum / (at.z_st - z_first);
-    }
-    work.previous_c = v.c;
-    StationSoil& ss = STATION_SOIL;
-    ss.b = v.b;
-    ss.c = v.c;
-    ss.gamma = v.gamma;
-    ss.ca = v.ca;
-    ss.z0 = at.z0;
-}
-
 // The static curve at y, with u = A_s y50.
 double static_resistance(double y, double pc, double a_s, double y50, double u) {
     if (y <= u) return 0.5 * pc * std::sqrt(y / y50);
@@ -123,16 +90,42 @@ double ACYCFW(const double& depth) {
     return table_value(CYCLIC_A, CYCLIC_ROWS, depth_ratio(depth));
 }
 
-StationCurve STCLFW(const StationPlace& at, LayerWork& work) {
+CurveRefusal take_stiff_clay_free_water_values(const StationPlace& at, LayerWork& work) {
+    StationValues& v = work.soil;
+    const int element = 1;
+    v.b = WIDTHZ(element, at.z_st);
+    v.c = CINTP(at.z_st);
+    v.gamma = GAMAVG(at.z_st);
+    v.e50 = E50INT(at.z_st);
+    v.kpy = KPYINT(at.z_st);
+    if (v.kpy <= 0.0) v.kpy = stiff_clay_default_kpy(v.c);
+    if (v.e50 <= 0.0) v.e50 = stiff_clay_default_e50(v.c);
+    // The average strength: in layer 1 from the layer's strength points, below it the running
+    // trapezoidal average over the layer's stations.
+    if (at.k == 1) {
+        v.ca = CAVGIN(at.z_st, at.k);
+    } else if (at.first) {
+        work.running_sum = 0.0;
+        v.ca = v.c;
+    } else {
+        work.running_sum =
+            work.running_sum + (work.previous_c + v.c) / 2.0 * (at.z_st - at.z_previous);
+        const double z_first = PY_STATIONS.Z[PY_LAYERS.PY_LAYER_FIRST[at.k]];
+        v.ca = work.running_sum / (at.z_st - z_first);
+    }
+    work.previous_c = v.c;
+    StationSoil& ss = STATION_SOIL;
+    ss.b = v.b;
+    ss.c = v.c;
+    ss.gamma = v.gamma;
+    ss.ca = v.ca;
+    ss.z0 = at.z0;
+    return {};
+}
+
+void STCLFW(const StationPlace& at, StationCurve& out) {
     const int istatic = SOIL_LAYERS.ISTATIC;
-    EquivalentDepths& e = EQUIVALENT_DEPTHS;
-    const bool excavation = at.side == CurveSide::Excavation;
-    if (at.first && excavation) e.PU_INTEGRAL[at.k] = 0.0;
-    if (excavation) take_soil_values(at, work);
-    StationCurve out;
-    StationValues& v = out.values;
-    v = work.soil;
-    v.depth = at.z0;
+    const StationValues& v = out.values;
     const double b = v.b;
     const double c = v.c;
     const double ca = v.ca;
@@ -146,7 +139,7 @@ StationCurve STCLFW(const StationPlace& at, LayerWork& work) {
     // table takes A_s to 0 or below, and the curve would divide by it or take its root.
     if (!(a_s > 0.0)) {
         out.refusal = {"DEPTH FACTOR AS", a_s, "MUST BE ABOVE", 0.0};
-        return out;
+        return;
     }
     const double a_c = ACYCFW(at.D);
     const double kz = v.kpy * z0;
@@ -170,13 +163,8 @@ StationCurve STCLFW(const StationPlace& at, LayerWork& work) {
     } else if (istatic == 0) {
         residual = CYCLIC_SHARE * a_c - CYCLIC_RESIDUAL_A_S * a_s;
     }
-    if (excavation) {
-        if (!at.first) {
-            e.PU_INTEGRAL[at.k] +=
-                (work.previous_pu + pc) / 2.0 * residual * (at.z_st - at.z_previous);
-        }
-        work.previous_pu = pc;
-    }
+    out.resistance = pc;
+    out.resistance_share = residual;
 
     const double y50 = v.e50 * deflection_width(b);
     out.y[1] = 0.0;
@@ -201,7 +189,6 @@ StationCurve STCLFW(const StationPlace& at, LayerWork& work) {
         const double initial = kz * out.y[j];
         if (initial < out.p[j]) out.p[j] = initial;
     }
-    return out;
 }
 
 }  // namespace korvan

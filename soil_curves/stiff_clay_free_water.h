@@ -11,12 +11,14 @@
 
 namespace korvan {
 
-// The curve of one station and side (see soil_model.h). At the layer's first station it resets
-// the layer's resistance sum; on the excavation side it takes the soil values (width, strength,
-// mean unit weight, E50 and subgrade modulus with their defaults by strength, and the average
-// strength of the layer down to the station), stores them in STATION_SOIL and adds the
-// residual part of the trapezoid of its pc and the previous station's to the layer's sum.
-StationCurve STCLFW(const StationPlace& at, LayerWork& work);
+// The soil values of a station (see soil_model.h): the width, strength, mean unit weight, E50
+// and subgrade modulus with their defaults by strength, and the average strength of the layer
+// down to the station.
+CurveRefusal take_stiff_clay_free_water_values(const StationPlace& at, LayerWork& work);
+
+// The curve of one station and side (see soil_model.h); the layer's sum takes pc in trapezoids,
+// of which it keeps the residual share.
+void STCLFW(const StationPlace& at, StationCurve& out);
 
 // The empirical coefficients A_s (static) and A_c (cyclic) at the depth D, from the ratio of
 // the depth below the side's ground surface to the width.

@@ -71,7 +71,14 @@ double depth_into_rock(const StationPlace& at) {
     return xr;
 }
 
-void take_rock_values(const StationPlace& at, StationValues& v) {
+}  // namespace
+
+void enter_weak_rock(int /*k*/) {
+    if (SOIL_LAYERS.NCYC == 0.0) SOIL_LAYERS.NCYC = 1.0;
+}
+
+CurveRefusal take_weak_rock_values(const StationPlace& at, LayerWork& work) {
+    StationValues& v = work.soil;
     v.b = PY_GENERATION.PY_WIDTH;
     v.c = CINTP(at.z_st);
     v.gamma = GAMAVG(at.z_st);
@@ -82,43 +89,34 @@ void take_rock_values(const StationPlace& at, StationValues& v) {
     ss.b = v.b;
     ss.c = v.c;
     ss.gamma = v.gamma;
+    v.ca = mean_strength(at, v.c);
+    return {};
 }
 
-}  // namespace
-
-void enter_weak_rock(int /*k*/) {
-    if (SOIL_LAYERS.NCYC == 0.0) SOIL_LAYERS.NCYC = 1.0;
-}
-
-StationCurve WKROCK(const StationPlace& at, LayerWork& work) {
+void WKROCK(const StationPlace& at, StationCurve& out) {
     const bool excavation = at.side == CurveSide::Excavation;
-    StationValues& v = work.soil;
-    if (at.first && excavation) EQUIVALENT_DEPTHS.PU_INTEGRAL[at.k] = 0.0;
-    if (excavation) take_rock_values(at, v);
+    StationValues& v = out.values;
     const double b = v.b;
     const double qu = v.c;
     const double krm = v.e50;
     const double er = v.kpy;
-    StationCurve out;
     if (!at.first && qu < NO_STRENGTH) {
         ProfileStop& stop = PROFILE_STOP;
         if (stop.END == ProfileEnd::None) stop.END = ProfileEnd::RockWithoutStrength;
-        return out;
+        return;
     }
     // yrm = krm b and Kir (a multiple of Er) divide the curve.
     if (!(krm > 0.0)) {
         out.refusal = {"STRAIN FACTOR KRM", krm, "MUST BE ABOVE", 0.0};
-        return out;
+        return;
     }
     if (!(er > 0.0)) {
         out.refusal = {"ROCK MASS MODULUS", er, "MUST BE ABOVE", 0.0};
-        return out;
+        return;
     }
     const double alpha = 1.0 - RQD_LOSS * v.rqd;
-    if (excavation) v.ca = mean_strength(at, qu);
     const double q = v.ca;
-    out.values = v;
-    out.values.depth = at.D;
+    v.depth = at.D;
 
     const double xr = depth_into_rock(at);
     double pur = 0.0;
@@ -144,7 +142,6 @@ StationCurve WKROCK(const StationPlace& at, LayerWork& work) {
             out.p[j] = p < pur ? p : pur;
         }
     }
-    return out;
 }
 
 }  // namespace korvan

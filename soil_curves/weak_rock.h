@@ -14,16 +14,18 @@ namespace korvan {
 // models and problems that follow.
 void enter_weak_rock(int k);
 
+// The soil values of a station (see soil_model.h): the width, strength, mean unit weight, RQD and
+// krm at the station, the rock mass modulus of the layer, and the mean strength q of the layer
+// from its top down to the station.
+CurveRefusal take_weak_rock_values(const StationPlace& at, LayerWork& work);
+
 // The curve of one station and side (see soil_model.h): 17 points from 0.0005 yrm to 12 yrm,
-// none at y = 0. At the layer's first station it sets the layer's resistance sum to 0, which
-// stays 0. On the excavation side
-// it takes the strength, mean unit weight, RQD and krm at the station and the rock mass modulus
-// of the layer, stores them in STATION_SOIL, and forms the mean strength q of the layer from its
-// top down to the station. xr counts from the top of the uppermost of the rock layers directly
-// above. A strength below 1.0E-10 at any station but the layer's first ends the process
-// (PROFILE_STOP: its warning and a plain stop once the model has returned); krm or a modulus that
-// is not above 0 gives no curve (the curve is refused); for a continuous wall the backfill depth
-// must lie within the soil layers (SIGVZ's stop 4).
-StationCurve WKROCK(const StationPlace& at, LayerWork& work);
+// none at y = 0. The layer offers the layers below it no resistance for their equivalent depth.
+// xr counts from the top of the uppermost of the rock layers directly above. A strength below
+// 1.0E-10 at any station but the layer's first ends the process (PROFILE_STOP: its warning and a
+// plain stop once the curve is formed); krm or a modulus that is not above 0 gives no curve (the
+// curve is refused); for a continuous wall the backfill depth must lie within the soil layers
+// (SIGVZ's stop 4).
+void WKROCK(const StationPlace& at, StationCurve& out);
 
 }  // namespace korvan
