@@ -7,8 +7,9 @@
 namespace korvan {
 
 // EQ_DEPTH(k) from PU_INTEGRAL(1..k-1), the type of layer k and the values that its model has
-// just stored in STATION_SOIL for the layer's first station on the excavation side. Called by the
-// model of layer k at that station.
+// just taken into STATION_SOIL for the layer's first station on the excavation side. Called at
+// that station, before the model forms the curve (station_curve.h), for the models that measure
+// their depths from it.
 void EQDEPTH(const int& k);
 
 }  // namespace korvan

@@ -12,6 +12,7 @@
 #include "soil_curves/friction_soil_test_support.h"
 #include "soil_curves/sand.h"
 #include "soil_curves/soft_clay.h"
+#include "soil_curves/station_curve.h"
 #include "soil_curves/station_place.h"
 
 namespace korvan {
@@ -189,19 +190,18 @@ TEST(EquivalentDepth, SandBelowSoftClay) {
     ASSERT_TRUE(testing_soil::layered_soil({{SOFT_CLAY, 120.0, {0.025, 3.0, 0.0, 0.01, 0.0, 0.0}},
                                             {SAND, 480.0, {0.06, 0.0, 30.0, 0.0, 0.0, 0.0}}},
                                            600.0));
-    const auto layer = [](int k, SoilModel model) {
+    const auto layer = [](int k, LayerEntry enter, const SoilModel& model) {
+        enter(k);
         LayerWork work;
         for (int s = PY_LAYERS.PY_LAYER_FIRST[k]; s <= PY_LAYERS.PY_LAYER_LAST[k]; ++s) {
             for (CurveSide side : {CurveSide::Excavation, CurveSide::Backfill}) {
-                model(station_place(k, s, side), work);
+                station_curve(model, station_place(k, s, side), work);
             }
         }
     };
-    enter_soft_clay(1);
-    layer(1, SOFTCL);
+    layer(1, enter_soft_clay, SOFT_CLAY_MODEL);
     EXPECT_NEAR(EQUIVALENT_DEPTHS.PU_INTEGRAL[1], 29106.018, 1e-6);
-    enter_sand(2);
-    layer(2, SANDPY);
+    layer(2, enter_sand, SAND_MODEL);
     const double gamma = (0.025 * 120.0 + 0.06 * 0.1) / 120.1;
     EXPECT_NEAR(EQUIVALENT_DEPTHS.EQ_DEPTH[2],
                 wedge_integral_root(29106.018, gamma, 12.0, 12.0, 30.0), 1.637);

@@ -1,7 +1,7 @@
 // What the sand and the silt (c-phi) models share: the friction angles of the wedge, the wedge,
-// flow-around and Coulomb passive resistances, and the curve of
-// Reese's form: an initial line k z y, a power law C y^(1/n) up to (ym, pm), a straight part up
-// to (yu, pu), and a plateau at pu.
+// flow-around and Coulomb passive resistances, and the curve of Reese's form: an initial line
+// k z y, a power law C y^(1/n) up to (ym, pm), a straight part up to (yu, pu), and a plateau at
+// pu.
 #pragma once
 
 #include "soil_curves/soil_model.h"

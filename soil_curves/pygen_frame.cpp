@@ -79,7 +79,7 @@ StepEnd write_layer_curves(int k, const SoilModelRow& row) {
                 write_station_record(CH_PYFILE, WALL.XEXC + at.z_st - PY_GENERATION.EXC_SURFACE);
             }
             if (row.side_line) write_side_line(CH_REPORT, side);
-            const StationCurve c = station_curve(row, at, work);
+            const StationCurve c = station_curve(row.model, at, work);
             end_on_profile_stop();
             if (c.refusal.quantity != nullptr) {
                 write_curve_refusal(CH_REPORT, k, row.name, at, c.refusal);

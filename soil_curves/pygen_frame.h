@@ -10,10 +10,11 @@ namespace korvan {
 // The model's entry to layer k; then for each station s of layer k from its first to its last
 // station (none when the last precedes the first), the station record to PY_CURVE_FILE, then on
 // the excavation side and then on the backfill side: the side line, the station's curve
-// (station_curve.h) and the model's heading, and per point j = 1..17 the report row (y' = y ym, p' = p pm - A on the excavation
-// side and p pm + A on the backfill side, with the multipliers pm and ym at the station's
-// multiplier depth), the multiplier line after the 17th row, the point record, and the
-// small-deflection warning after a point j >= 2 whose y' is below YMIN.
+// (station_curve.h) and the model's heading, and per point j = 1..17 the report row
+// (y' = y ym, p' = p pm - A on the excavation side and p pm + A on the backfill side, with the
+// multipliers pm and ym at the station's multiplier depth), the multiplier line after the 17th
+// row, the point record, and the small-deflection warning after a point j >= 2 whose y' is below
+// YMIN.
 //
 // When the model's lookups met a depth beyond a soil profile (PROFILE_STOP), the process ends
 // right after the curve is formed: the warning of that profile (twice on the standard error

@@ -23,30 +23,41 @@ using testing_files::Lines;
 // What the model saw, call by call.
 std::vector<StationPlace> calls;
 
-// A model of points y_j = j/1000, p_j = 10 j (p_1 = 0), offset 1.5, modulus 99, whose heading is
-// one line naming the depth it was given.
-StationCurve fake_model(const StationPlace& at, LayerWork& work) {
+// A model whose soil value c counts the stations taken on the excavation side, of points
+// y_j = j/1000, p_j = 10 j (p_1 = 0), offset 1.5, modulus 99, whose heading is one line naming
+// the depth it was given and c.
+CurveRefusal fake_take(const StationPlace& /*at*/, LayerWork& work) {
+    work.soil.c += 1.0;
+    return {};
+}
+
+void fake_model(const StationPlace& at, StationCurve& c) {
     calls.push_back(at);
-    work.running_sum += 1.0;
-    StationCurve c;
     for (int j = 1; j <= CURVE_POINTS; ++j) {
         c.y[j] = j / 1000.0;
         c.p[j] = j == 1 ? 0.0 : 10.0 * j;
     }
     c.offset = 1.5;
     c.modulus = 99.0;
-    c.values.depth = at.z0;
-    c.values.c = work.running_sum;
-    return c;
 }
 
 void fake_heading(int ch, const StationValues& v, CurveSide side) {
     write_fmt(ch, "('HEADING',I2,F8.2,F5.1)", {static_cast<int>(side), v.depth, v.c});
 }
 
-const SoilModelRow FAKE = {
-    "FAKE", nullptr, fake_model, fake_heading, "(1X,20X,2F20.3)", "(I5,2(1X,1P,E10.3))",
-    true,   true,    true,       false};
+const SoilModelRow FAKE = {.name = "FAKE",
+                           .enter = nullptr,
+                           .model = {.take = fake_take,
+                                     .curve = fake_model,
+                                     .equivalent_depth = EquivalentDepthUse::None,
+                                     .resistance_sum = ResistanceSum::None},
+                           .heading = fake_heading,
+                           .row_layout = "(1X,20X,2F20.3)",
+                           .record_layout = "(I5,2(1X,1P,E10.3))",
+                           .side_line = true,
+                           .frame_multiplies_p = true,
+                           .multiplier_line = true,
+                           .small_deflection_warning = false};
 
 // One layer of one station at 30 below an excavation level of 120 in a backfill whose ground
 // lies 24 below the top of the wall; a factor table of p 0.5 and y 2.0 throughout.
@@ -115,9 +126,10 @@ TEST_F(CurveFrame, WritesEveryStationOnBothSides) {
     EXPECT_EQ(rep[21], "");
     EXPECT_EQ(rep[22], "                      P-Multiplier =  5.000E-01 Y-Multiplier =  2.000E+00");
     EXPECT_EQ(rep[25], "         AT THE BACKFILL SIDE");
-    // The backfill side of station 1 lies 126 below the backfill surface; the model's work
-    // carries over from call to call within the layer.
-    EXPECT_EQ(rep[26], "HEADING 2  126.00  2.0");
+    // The backfill side of station 1 lies 126 below the backfill surface and keeps the soil
+    // values taken on the excavation side; station 2 takes its own.
+    EXPECT_EQ(rep[26], "HEADING 2  126.00  1.0");
+    EXPECT_EQ(rep[49], "HEADING 1   60.00  2.0");
     EXPECT_EQ(rep.size(), 4u * 23u);
 }
 
@@ -209,11 +221,11 @@ TEST(CurveFrameDeathTest, ProfileEndsStopTheProcessAfterTheModel) {
                 SoilModelRow row = FAKE;
                 static ProfileEnd end;
                 end = c.end;
-                row.curve = [](const StationPlace& at, LayerWork& work) {
+                row.model.curve = [](const StationPlace& at, StationCurve& out) {
                     PROFILE_STOP = ProfileStop{};
                     PROFILE_STOP.END = end;
                     PROFILE_STOP.Z = 260.0;
-                    return fake_model(at, work);
+                    fake_model(at, out);
                 };
                 write_layer_curves(1, row);
             },

@@ -8,18 +8,15 @@
 namespace korvan {
 
 struct SoilModelRow {
-    const char* name;     // the soil, as a message names it
-    LayerEntry enter;     // nullptr when the model sets nothing on entry
-    TakeSoilValues take;  // the station's soil values, on the excavation side
-    SoilModel curve;
+    const char* name;  // the soil, as a message names it
+    LayerEntry enter;  // nullptr when the model sets nothing on entry
+    SoilModel model;
     StationHeading heading;
-    EquivalentDepthUse equivalent_depth;  // where EQDEPTH gives the depth of the layer's top
-    ResistanceSum resistance_sum;         // how the layer's resistance adds up for the layers below
-    const char* row_layout;               // report row of a point: y', p'
-    const char* record_layout;            // curve-file record of a point: j, p', y'
-    bool side_line;                       // the frame's "AT THE ... SIDE" line before the heading
-    bool frame_multiplies_p;              // p' = p times the p-multiplier (else the model applies it)
-    bool multiplier_line;                 // the multiplier line after the 17th row
+    const char* row_layout;         // report row of a point: y', p'
+    const char* record_layout;      // curve-file record of a point: j, p', y'
+    bool side_line;                 // the frame's "AT THE ... SIDE" line before the heading
+    bool frame_multiplies_p;        // p' = p times the p-multiplier (else the model applies it)
+    bool multiplier_line;           // the multiplier line after the 17th row
     bool small_deflection_warning;  // the warning after points whose deflection is below YMIN
 };
 

@@ -18,4 +18,9 @@ CurveRefusal take_rock_values(const StationPlace& at, LayerWork& work);
 // strength that is not above 0 gives no curve: the curve is refused.
 void ROCKPY(const StationPlace& at, StationCurve& out);
 
+inline constexpr SoilModel ROCK_MODEL = {.take = take_rock_values,
+                                         .curve = ROCKPY,
+                                         .equivalent_depth = EquivalentDepthUse::None,
+                                         .resistance_sum = ResistanceSum::None};
+
 }  // namespace korvan

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "soil_curves/soil_model_test_support.h"
+#include "soil_curves/station_curve.h"
 
 namespace korvan {
 namespace {
@@ -21,7 +22,7 @@ class Rock : public testing_soil::SoilModelTest {
         EQUIVALENT_DEPTHS.PU_INTEGRAL[1] = 5.0;
     }
     StationCurve curve(double z, CurveSide side, bool first = false) {
-        return ROCKPY(place(z, side, first, 1), work);
+        return station_curve(ROCK_MODEL, place(z, side, first, 1), work);
     }
 };
 

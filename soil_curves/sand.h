@@ -23,6 +23,12 @@ CurveRefusal take_sand_values(const StationPlace& at, LayerWork& work);
 // continuous wall gives no curve: it is refused.
 void SANDPY(const StationPlace& at, StationCurve& out);
 
+inline constexpr SoilModel SAND_MODEL = {
+    .take = take_sand_values,
+    .curve = SANDPY,
+    .equivalent_depth = EquivalentDepthUse::LayersBelowTheFirst,
+    .resistance_sum = ResistanceSum::TrapezoidsToLayerBottom};
+
 // The subgrade modulus of sand when none is given, from the friction angle phi (radians) and
 // the mean effective unit weight: the value of the unit system (IUNITS 1 or 2), or kpy as it
 // stands for any other unit code.

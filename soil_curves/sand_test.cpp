@@ -9,6 +9,7 @@
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
 #include "soil_curves/friction_soil_test_support.h"
+#include "soil_curves/station_curve.h"
 #include "soil_curves/station_place.h"
 
 namespace korvan {
@@ -38,7 +39,7 @@ class Sand : public ::testing::Test {
         PY_STATIONS.Z[s] = z;
         StationPlace at = station_place(k, s, side);
         at.first = first;
-        return SANDPY(at, work);
+        return station_curve(SAND_MODEL, at, work);
     }
     LayerWork work;
 };
@@ -212,14 +213,14 @@ TEST_F(Sand, ResistanceIntegralOfTheLayer) {
     double pu[6] = {};
     for (int s = 1; s <= 5; ++s) {
         const StationPlace at = station_place(1, s, CurveSide::Excavation);
-        pu[s] = SANDPY(at, work).p[17];
+        pu[s] = station_curve(SAND_MODEL, at, work).p[17];
     }
     double expected = 0.0;
     for (int s = 2; s <= 5; ++s) expected += 0.5 * (pu[s - 1] + pu[s]) * (z[s] - z[s - 1]);
     expected += pu[5] * (500.0 - z[5]);
     EXPECT_DOUBLE_EQ(EQUIVALENT_DEPTHS.PU_INTEGRAL[1], expected);
     // The backfill side adds nothing.
-    SANDPY(station_place(1, 5, CurveSide::Backfill), work);
+    station_curve(SAND_MODEL, station_place(1, 5, CurveSide::Backfill), work);
     EXPECT_DOUBLE_EQ(EQUIVALENT_DEPTHS.PU_INTEGRAL[1], expected);
 }
 

@@ -26,6 +26,11 @@ CurveRefusal take_silt_values(const StationPlace& at, LayerWork& work);
 // first included (where it is 0).
 void SILTPY(const StationPlace& at, StationCurve& out);
 
+inline constexpr SoilModel SILT_MODEL = {.take = take_silt_values,
+                                         .curve = SILTPY,
+                                         .equivalent_depth = EquivalentDepthUse::EveryLayer,
+                                         .resistance_sum = ResistanceSum::TrapezoidsToLayerBottom};
+
 // The subgrade modulus of silt when none is given: a cohesion part by the strength c and a
 // friction part by the friction angle phi (radians) and the mean effective unit weight, in the
 // unit system's values (IUNITS 1 or 2); 2000 for any other unit code.

@@ -10,6 +10,7 @@
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
 #include "soil_curves/friction_soil_test_support.h"
+#include "soil_curves/station_curve.h"
 #include "soil_curves/station_place.h"
 
 namespace korvan {
@@ -36,7 +37,7 @@ class Silt : public ::testing::Test {
         PY_STATIONS.Z[3] = z;
         StationPlace at = station_place(1, 3, side);
         at.first = first;
-        return SILTPY(at, work);
+        return station_curve(SILT_MODEL, at, work);
     }
     LayerWork work;
 };
@@ -178,7 +179,8 @@ TEST(SiltBelowTheFirstLayer, DepthFactorsTakeTheResistanceDepth) {
     ASSERT_TRUE(testing_soil::layered_soil({{SILT, 500.0, silt}, {SILT, 500.0, silt}}, 1000.0));
     PY_STATIONS.Z[8] = 524.0;
     LayerWork work;
-    const StationCurve c = SILTPY(station_place(2, 8, CurveSide::Excavation), work);
+    const StationCurve c =
+        station_curve(SILT_MODEL, station_place(2, 8, CurveSide::Excavation), work);
     EXPECT_EQ(c.refusal.quantity, nullptr);
     EXPECT_EQ(c.values.depth, 524.0);
     EXPECT_NEAR(c.values.a_factor, 1.48, 1e-6);

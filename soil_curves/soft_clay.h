@@ -21,4 +21,10 @@ CurveRefusal take_soft_clay_values(const StationPlace& at, LayerWork& work);
 // other loading code.
 void SOFTCL(const StationPlace& at, StationCurve& out);
 
+inline constexpr SoilModel SOFT_CLAY_MODEL = {
+    .take = take_soft_clay_values,
+    .curve = SOFTCL,
+    .equivalent_depth = EquivalentDepthUse::LayersBelowTheFirst,
+    .resistance_sum = ResistanceSum::Rectangles};
+
 }  // namespace korvan

@@ -11,6 +11,7 @@
 #include "soil_curves/equivalent_depth.h"
 #include "soil_curves/profile_tables.h"
 #include "soil_curves/soft_clay_test_support.h"
+#include "soil_curves/station_curve.h"
 #include "soil_curves/station_place.h"
 
 namespace korvan {
@@ -42,7 +43,7 @@ class SoftClay : public ::testing::Test {
         PY_STATIONS.Z[3] = z;
         StationPlace at = station_place(1, 3, side);
         at.first = first;
-        return SOFTCL(at, work);
+        return station_curve(SOFT_CLAY_MODEL, at, work);
     }
     LayerWork work;
 };
@@ -267,7 +268,7 @@ TEST_F(SoftClay, LayerBelowTheFirstUsesTheEquivalentDepth) {
     StationPlace at = station_place(2, 8, CurveSide::Excavation);
     ASSERT_EQ(PY_LAYERS.PY_LAYER_TOP[2], 200.0);
     at.first = true;
-    const StationCurve c = SOFTCL(at, work);
+    const StationCurve c = station_curve(SOFT_CLAY_MODEL, at, work);
     EXPECT_NEAR(EQUIVALENT_DEPTHS.EQ_DEPTH[2], 132.59259, 2e-4);
     // z = 132.59 + 50 = 182.59: above the cap already, pu = 324.
     EXPECT_NEAR(c.p[17], 324.0, 1e-9);
@@ -275,7 +276,7 @@ TEST_F(SoftClay, LayerBelowTheFirstUsesTheEquivalentDepth) {
     // With little resistance above, z = EQ + 50 lies above zr: S = 0 gives z = 50,
     // Np = 3 + 0.4167 + 2.0833 = 5.5, pu = 198.
     EQUIVALENT_DEPTHS.PU_INTEGRAL[1] = 0.0;
-    EXPECT_NEAR(SOFTCL(at, work).p[17], 198.0, 1e-9);
+    EXPECT_NEAR(station_curve(SOFT_CLAY_MODEL, at, work).p[17], 198.0, 1e-9);
 }
 
 }  // namespace

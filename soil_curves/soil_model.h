@@ -7,14 +7,15 @@
 // the layer's soil values through the profile lookups (profile_lookups.h) and the shared values
 // of the generation (include/py_generation.h); it writes no file. A model is two functions: one
 // that takes the station's soil values on the excavation side (TakeSoilValues), and the curve
-// itself (SoilModel), which gets those values for both sides.
+// itself (FormCurve), which gets those values for both sides; with where it takes the
+// equivalent depth and how its layer's resistance adds up they make its SoilModel.
 //
 // What every model shares is done around it (station_curve.h): the soil values taken on the
 // excavation side and kept for the backfill side, the layer's resistance sum PU_INTEGRAL
 // (cleared at the layer's first station and summed over its stations on the excavation side by
-// the rule of the model's row), and the layer's equivalent depth (EQDEPTH) at its first station
-// once the soil values are taken. The frame (pygen_frame.h) asks for the curve of each station of
-// the layer from the first to the last, the excavation side first and then the backfill side,
+// the model's rule), and the layer's equivalent depth (EQDEPTH) at its first station once the
+// soil values are taken. The frame (pygen_frame.h) asks for the curve of each station of the
+// layer from the first to the last, the excavation side first and then the backfill side,
 // and writes the report rows and the curve-file records from what it gets, with the p- and
 // y-multipliers applied and the offset subtracted on the excavation side and added on the
 // backfill side. A depth beyond a soil profile that a lookup meets is noted in PROFILE_STOP
@@ -25,7 +26,7 @@
 // refused (CurveRefusal); the frame then ends the run with a message naming the layer, the
 // station and the value.
 //
-// Adding a model: its TakeSoilValues and SoilModel (and a LayerEntry where it needs one), a
+// Adding a model: its two functions and its SoilModel (and a LayerEntry where it needs one), a
 // heading writer of type StationHeading under report/, their row in the dispatch table
 // (pygen_models.cpp), and the row of its type code in the table of soil types (include/).
 #pragma once
@@ -114,22 +115,35 @@ struct LayerWork {
 using TakeSoilValues = CurveRefusal (*)(const StationPlace& at, LayerWork& work);
 
 // Forms the curve of a station on a side from the soil values in out.values.
-using SoilModel = void (*)(const StationPlace& at, StationCurve& out);
+using FormCurve = void (*)(const StationPlace& at, StationCurve& out);
 
 // How the layer's excavation-side resistance r (StationCurve::resistance) adds up over its
 // stations into PU_INTEGRAL, with dz the distance from the station before.
 enum class ResistanceSum : int {
-    None,             // the layer offers the layers below nothing
-    Rectangles,       // r dz at every station but the first
-    Trapezoids,       // the mean of r and the r of the station before, times the share, times dz
-    TrapezoidsToLayerBottom,  // the trapezoids, and r down to the layer's bottom at its last station
+    // The layer offers the layers below nothing.
+    None,
+    // r dz at every station but the first.
+    Rectangles,
+    // The mean of r and the r of the station before, times the share, times dz.
+    Trapezoids,
+    // The trapezoids, and at the layer's last station r down to the layer's bottom.
+    TrapezoidsToLayerBottom,
 };
 
 // At which layers the equivalent depth of the layer's top is found, at its first station.
 enum class EquivalentDepthUse : int {
-    None,                     // the model measures its depths from the ground surface
-    LayersBelowTheFirst,      // layer 1 starts at the surface
-    EveryLayer,               // layer 1 too, where it is 0
+    None,                 // the model measures its depths from the ground surface
+    LayersBelowTheFirst,  // layer 1 starts at the surface
+    EveryLayer,           // layer 1 too, where it is 0
+};
+
+// A soil model: its two functions, where it takes the equivalent depth and how its layer's
+// resistance adds up. Each model's header states its own.
+struct SoilModel {
+    TakeSoilValues take;
+    FormCurve curve;
+    EquivalentDepthUse equivalent_depth;
+    ResistanceSum resistance_sum;
 };
 
 // What a model sets in shared storage on entry to layer k, before its stations (also for a layer

@@ -45,20 +45,20 @@ void add_to_resistance_sum(ResistanceSum rule, const StationPlace& at, const Sta
 
 }  // namespace
 
-StationCurve station_curve(const SoilModelRow& row, const StationPlace& at, LayerWork& work) {
+StationCurve station_curve(const SoilModel& model, const StationPlace& at, LayerWork& work) {
     const bool excavation = at.side == CurveSide::Excavation;
     StationCurve out;
     if (excavation) {
         if (at.first) EQUIVALENT_DEPTHS.PU_INTEGRAL[at.k] = 0.0;
-        out.refusal = row.take(at, work);
+        out.refusal = model.take(at, work);
         if (out.refusal.quantity != nullptr) return out;
-        if (at.first && asks_equivalent_depth(row.equivalent_depth, at.k)) EQDEPTH(at.k);
+        if (at.first && asks_equivalent_depth(model.equivalent_depth, at.k)) EQDEPTH(at.k);
     }
     out.values = work.soil;
     out.values.depth = at.z0;
-    row.curve(at, out);
+    model.curve(at, out);
     if (excavation && out.refusal.quantity == nullptr) {
-        add_to_resistance_sum(row.resistance_sum, at, out, work);
+        add_to_resistance_sum(model.resistance_sum, at, out, work);
     }
     return out;
 }

@@ -4,16 +4,16 @@
 // layer's own top. No file is written.
 #pragma once
 
-#include "soil_curves/pygen_models.h"
+#include "soil_curves/soil_model.h"
 
 namespace korvan {
 
 // On the excavation side: at the layer's first station its sum PU_INTEGRAL(k) is cleared; the
 // model takes the station's soil values into work.soil; at the layer's first station EQDEPTH
-// gives the layer's equivalent depth where the row asks for it. Then, on either side, the model
+// gives the layer's equivalent depth where the model asks for it. Then, on either side, the model
 // forms the curve from the kept values, and on the excavation side the station's resistance is
-// added to the layer's sum by the row's rule. A refusal, by the soil values or by the curve,
+// added to the layer's sum by the model's rule. A refusal, by the soil values or by the curve,
 // stands in the curve returned; nothing more is done then.
-StationCurve station_curve(const SoilModelRow& row, const StationPlace& at, LayerWork& work);
+StationCurve station_curve(const SoilModel& model, const StationPlace& at, LayerWork& work);
 
 }  // namespace korvan

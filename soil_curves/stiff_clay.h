@@ -20,4 +20,10 @@ CurveRefusal take_stiff_clay_values(const StationPlace& at, LayerWork& work);
 // refused.
 void STCLAY(const StationPlace& at, StationCurve& out);
 
+inline constexpr SoilModel STIFF_CLAY_MODEL = {
+    .take = take_stiff_clay_values,
+    .curve = STCLAY,
+    .equivalent_depth = EquivalentDepthUse::LayersBelowTheFirst,
+    .resistance_sum = ResistanceSum::Trapezoids};
+
 }  // namespace korvan

@@ -20,6 +20,12 @@ CurveRefusal take_stiff_clay_free_water_values(const StationPlace& at, LayerWork
 // of which it keeps the residual share.
 void STCLFW(const StationPlace& at, StationCurve& out);
 
+inline constexpr SoilModel STIFF_CLAY_FREE_WATER_MODEL = {
+    .take = take_stiff_clay_free_water_values,
+    .curve = STCLFW,
+    .equivalent_depth = EquivalentDepthUse::None,
+    .resistance_sum = ResistanceSum::Trapezoids};
+
 // The empirical coefficients A_s (static) and A_c (cyclic) at the depth D, from the ratio of
 // the depth below the side's ground surface to the width.
 double ASTAFW(const double& depth);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "soil_curves/soil_model_test_support.h"
+#include "soil_curves/station_curve.h"
 
 namespace korvan {
 namespace {
@@ -27,11 +28,11 @@ class StiffClayFreeWater : public testing_soil::SoilModelTest {
     }
     // The curve of a station at depth z of layer 1 on a side, its first station when asked.
     StationCurve curve(double z, CurveSide side, bool first = false) {
-        return STCLFW(place(z, side, first, 1), work);
+        return station_curve(STIFF_CLAY_FREE_WATER_MODEL, place(z, side, first, 1), work);
     }
     // The curve of station s of the profile as it stands.
     StationCurve station(int k, int s, CurveSide side) {
-        return STCLFW(station_place(k, s, side), work);
+        return station_curve(STIFF_CLAY_FREE_WATER_MODEL, station_place(k, s, side), work);
     }
 };
 

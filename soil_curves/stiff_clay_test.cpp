@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "soil_curves/soil_model_test_support.h"
+#include "soil_curves/station_curve.h"
 
 namespace korvan {
 namespace {
@@ -27,7 +28,7 @@ class StiffClay : public testing_soil::SoilModelTest {
     }
     // The curve of a station at depth z of layer k on a side, its first station when asked.
     StationCurve curve(double z, CurveSide side, bool first = false, int k = 1) {
-        return STCLAY(place(z, side, first, k), work);
+        return station_curve(STIFF_CLAY_MODEL, place(z, side, first, k), work);
     }
 };
 

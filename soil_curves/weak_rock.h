@@ -28,4 +28,9 @@ CurveRefusal take_weak_rock_values(const StationPlace& at, LayerWork& work);
 // (SIGVZ's stop 4).
 void WKROCK(const StationPlace& at, StationCurve& out);
 
+inline constexpr SoilModel WEAK_ROCK_MODEL = {.take = take_weak_rock_values,
+                                              .curve = WKROCK,
+                                              .equivalent_depth = EquivalentDepthUse::None,
+                                              .resistance_sum = ResistanceSum::None};
+
 }  // namespace korvan

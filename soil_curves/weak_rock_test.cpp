@@ -6,6 +6,7 @@
 
 #include "include/py_profile_stop.h"
 #include "soil_curves/soil_model_test_support.h"
+#include "soil_curves/station_curve.h"
 
 namespace korvan {
 namespace {
@@ -24,7 +25,7 @@ class WeakRock : public testing_soil::SoilModelTest {
         EQUIVALENT_DEPTHS.PU_INTEGRAL[1] = 5.0;
     }
     StationCurve curve(double z, CurveSide side, bool first = false, int k = 1) {
-        return WKROCK(place(z, side, first, k), work);
+        return station_curve(WEAK_ROCK_MODEL, place(z, side, first, k), work);
     }
 };
 
