@@ -65,14 +65,14 @@ inline std::string fixture(const std::string& name) {
     return read_file(fs::path(KORVAN_FIXTURES) / name);
 }
 
-// Runs the host from the directory `dir` on the arguments, after the shell commands of `prefix`;
-// its two output streams go to stdout.txt and stderr.txt of the directory. The exit status, or -1
-// when the host did not exit.
+// Runs the host (the build's, unless another is named) from the directory `dir` on the
+// arguments, after the shell commands of `prefix`; its two output streams go to stdout.txt and
+// stderr.txt of the directory. The exit status, or -1 when the host did not exit.
 inline int run_host(const fs::path& dir, const std::vector<std::string>& arguments,
-                    const std::string& prefix = "") {
+                    const std::string& prefix = "", const std::string& host = KORVAN_HOST) {
     std::string quoted_arguments;
     for (const std::string& a : arguments) quoted_arguments += " '" + a + "'";
-    const std::string cmd = "cd '" + dir.string() + "' && " + prefix + "'" + KORVAN_HOST + "'" +
+    const std::string cmd = "cd '" + dir.string() + "' && " + prefix + "'" + host + "'" +
                             quoted_arguments + " > stdout.txt 2> stderr.txt";
     const int raw = std::system(cmd.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

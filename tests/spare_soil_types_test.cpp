@@ -1,0 +1,120 @@
+// A soil type is defined by its rows alone. A build of its own registers a copy of each of the
+// seven soil models under a spare type code, 7 above the original's (8 soft clay to 14 weak
+// rock), by nothing but the copy's row in the table of soil types and its row in the dispatch
+// table of the p-y models (tests/spare_soil_types/). On every input of the examples, the
+// fixtures and the fuzz seeds, the layers moved to the copies give what the originals give:
+// every output file, byte for byte, the date line of the report aside (the report names a layer
+// by its soil, never by its code). The same input under the originals gives what the engine of
+// the ordinary build gives, so the copies change nothing else.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e_harness.h"
+
+namespace korvan_e2e {
+namespace {
+
+// The spare codes lie this far above the codes of the originals.
+constexpr int SPARE_OFFSET = 7;
+
+// Every output of a run, the report with its date line masked.
+std::map<std::string, std::string> outputs(const fs::path& dir, const std::string& stem,
+                                           int status) {
+    std::map<std::string, std::string> out;
+    out["status"] = std::to_string(status);
+    out["stdout"] = read_file(dir / "stdout.txt");
+    out["stderr"] = read_file(dir / "stderr.txt");
+    out[".out"] = masked(read_file(dir / (stem + ".out")));
+    for (const char* ext : {".mon", ".plt", ".pyf", ".epf"}) {
+        out[ext] = read_file(dir / (stem + ext));
+    }
+    return out;
+}
+
+// The outputs of one host on an input, run in the directory of the case (the same path for every
+// run of the case: the report names its files with their directory).
+std::map<std::string, std::string> run(const std::string& host, const std::string& input) {
+    const fs::path dir = fresh_dir("spare_soil_types");
+    write_file(dir / "case.dat", input);
+    const int status = run_host(dir, {(dir / "case.dat").string()}, "", host);
+    return outputs(dir, "case", status);
+}
+
+// The input with the type code of every soil layer record (its code, top and bottom, followed by
+// the six values at the top and the six at the bottom) moved up to the copy's; how many moved.
+int move_layers(std::string& input) {
+    std::vector<std::string> lines;
+    std::istringstream in(input);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const std::regex number(R"([-+0-9.eEdD]+)");
+    const auto tokens = [&](const std::string& line) {
+        std::vector<std::string> t;
+        std::istringstream words(line);
+        for (std::string w; words >> w;) {
+            if (!std::regex_match(w, number)) return std::vector<std::string>{};
+            t.push_back(w);
+        }
+        return t;
+    };
+    int moved = 0;
+    for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+        const std::vector<std::string> head = tokens(lines[i]);
+        if (head.size() != 3 || tokens(lines[i + 1]).size() != 6 ||
+            tokens(lines[i + 2]).size() != 6) {
+            continue;
+        }
+        if (!std::regex_match(head[0], std::regex("[1-7]"))) continue;
+        const std::size_t at = lines[i].find(head[0]);
+        lines[i].replace(at, 1, std::to_string(std::stoi(head[0]) + SPARE_OFFSET));
+        ++moved;
+        i += 2;
+    }
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    input = out;
+    return moved;
+}
+
+std::vector<fs::path> inputs() {
+    const fs::path root = fs::path(KORVAN_FIXTURES) / ".." / "..";
+    std::vector<fs::path> found;
+    for (const char* folder : {"examples", "tests/fixtures", "fuzz/seeds"}) {
+        for (const auto& e : fs::directory_iterator(root / folder)) {
+            const fs::path& p = e.path();
+            if (p.extension() == ".dat" && p.filename() != "NAMES.dat") found.push_back(p);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST(SpareSoilTypes, CopiesOfTheModelsGiveWhatTheOriginalsGive) {
+    int with_layers = 0;
+    bool code_moved[SPARE_OFFSET + 1] = {};
+    for (const fs::path& path : inputs()) {
+        SCOPED_TRACE(path.filename().string());
+        const std::string original = read_file(path);
+        std::string copies = original;
+        if (move_layers(copies) == 0) continue;
+        ++with_layers;
+        for (int code = 1; code <= SPARE_OFFSET; ++code) {
+            const std::string spare = std::to_string(code + SPARE_OFFSET) + " ";
+            if (copies.find("\n" + spare) != std::string::npos) code_moved[code] = true;
+        }
+        const auto under_originals = run(KORVAN_SPARE_TYPES_HOST, original);
+        EXPECT_EQ(run(KORVAN_SPARE_TYPES_HOST, copies), under_originals);
+        EXPECT_EQ(run(KORVAN_HOST, original), under_originals);
+    }
+    // The inputs reach every soil model.
+    EXPECT_GE(with_layers, 20);
+    for (int code = 1; code <= SPARE_OFFSET; ++code) EXPECT_TRUE(code_moved[code]) << code;
+}
+
+}  // namespace
+}  // namespace korvan_e2e
