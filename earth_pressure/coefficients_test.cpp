@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "include/epcom.h"
-#include "include/soil_layers.h"
+#include "include/soil_types.h"
 
 namespace korvan {
 namespace {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "include/py_profile_stop.h"
+#include "include/soil_types.h"
 #include "soil_curves/soil_model_test_support.h"
 
 namespace korvan {
