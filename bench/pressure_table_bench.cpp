@@ -15,6 +15,7 @@
 #include "include/problem.h"
 #include "include/run_state.h"
 #include "include/soil_layers.h"
+#include "include/soil_types.h"
 
 namespace korvan {
 namespace {

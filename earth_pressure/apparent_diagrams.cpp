@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "earth_pressure/constants.h"
-#include "include/soil_layers.h"
+#include "include/soil_types.h"
 
 namespace korvan {
 
@@ -94,7 +94,7 @@ ApparentDiagram uniform_clay_diagram(const Epcom& ep, int first_soil_type, doubl
     const SupportLevels& sup = ep.SUPPORT_LEVELS;
     const double h = ep.H;
     ApparentDiagram d;
-    if (first_soil_type == SOFT_CLAY) {
+    if (soil_type(first_soil_type).soft_clay_diagram) {
         d.shape = quarter_ramp_shape(h, h - 0.25 * h, 0.0);
     } else {
         d.shape = support_shape(sup, h);

@@ -13,6 +13,7 @@
 #include "earth_pressure/test_support.h"
 #include "include/epcom.h"
 #include "include/soil_layers.h"
+#include "include/soil_types.h"
 #include "include/work_arrays.h"
 
 namespace korvan {
@@ -108,6 +109,23 @@ TEST(ApparentDiagrams, UniformClayMagnitudeUnderSeveralSupports) {
     EXPECT_NEAR(soft.p2, 15.0, relative(15.0));
     ep.SUPPORT_LEVELS = supports(0, 2.0, 8.0);
     EXPECT_EQ(uniform_clay_diagram(ep, SOFT_CLAY, 100.0).p2, 0.0);
+}
+
+// Only soft clay (code 1) takes the quarter ramp: a first layer of a code outside 1 to 7, though
+// soft clay for the p-y curves, takes the shape of the supports as above (ramps of 4/3 at the top
+// and the bottom, constant from 4/3 to 26/3).
+TEST(ApparentDiagrams, UniformClayFirstLayerOfACodeOutsideTheTypes) {
+    Epcom ep;
+    ep.H = 10.0;
+    ep.SUPPORT_LEVELS = supports(2, 2.0, 8.0);
+    for (int type : {0, -2, 8}) {
+        SCOPED_TRACE(type);
+        const ApparentDiagram d = uniform_clay_diagram(ep, type, 100.0);
+        EXPECT_DOUBLE_EQ(d.shape.r1, 4.0 / 3.0);
+        EXPECT_DOUBLE_EQ(d.shape.r3, 4.0 / 3.0);
+        EXPECT_NEAR(d.shape.e, 26.0 / 3.0, 1e-12);
+        EXPECT_NEAR(d.p2, 15.0, relative(15.0));
+    }
 }
 
 // SI profiles from depth 0 (or from `top`) under a wall of 20 m on 200 increments of 0.1 m, their

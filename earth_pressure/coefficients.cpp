@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "earth_pressure/constants.h"
-#include "include/soil_layers.h"
+#include "include/soil_types.h"
 
 namespace korvan {
 
@@ -26,7 +26,8 @@ CoefficientRows set_coefficients(Epcom& ep, double betab, int iopt_ep) {
             // friction angle or steeper and the sloping form has no real value.
             ep.KA[i] = t * t;
             ep.SQKA[i] = t;
-            rows.SLOPE_WARNING[i] = betab != 0.0 && ep.LTYPE[i] == SAND && ep.H > ep.ZTOP[i];
+            rows.SLOPE_WARNING[i] =
+                betab != 0.0 && soil_type(ep.LTYPE[i]).slope_warning && ep.H > ep.ZTOP[i];
         }
         ep.SQKP[i] = std::tan((phi / 2.0 + 45.0) / DEGREES_PER_RADIAN);
         ep.KP[i] = ep.SQKP[i] * ep.SQKP[i];

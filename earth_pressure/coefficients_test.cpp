@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "include/epcom.h"
-#include "include/soil_layers.h"
+#include "include/soil_types.h"
 
 namespace korvan {
 namespace {
@@ -105,6 +105,19 @@ TEST(Coefficients, SlopeAsSteepAsTheFrictionAngle) {
     EXPECT_FALSE(set_coefficients(below, 20.0, 2).SLOPE_WARNING[1]);
     Epcom clay = one_sublayer(20.0, SILT);
     EXPECT_FALSE(set_coefficients(clay, 20.0, 2).SLOPE_WARNING[1]);
+}
+
+// Codes outside 1 to 7 are not sand: under a slope as steep as phi they fall back to the level
+// coefficient without the warning.
+TEST(Coefficients, NoSlopeWarningForCodesOutsideTheTypes) {
+    Epcom level = one_sublayer(20.0);
+    set_coefficients(level, 0.0, 2);
+    for (int type : {0, -2, 8, 9}) {
+        Epcom ep = one_sublayer(20.0, type);
+        const CoefficientRows rows = set_coefficients(ep, 20.0, 2);
+        EXPECT_EQ(ep.KA[1], level.KA[1]) << type;
+        EXPECT_FALSE(rows.SLOPE_WARNING[1]) << type;
+    }
 }
 
 // An optional coefficient of 0.5 replaces Ka and removes the cohesion term; the table shows the

@@ -11,6 +11,7 @@
 #include "include/problem.h"
 #include "include/run_state.h"
 #include "include/soil_layers.h"
+#include "include/soil_types.h"
 #include "include/work_arrays.h"
 
 namespace korvan {

@@ -9,6 +9,7 @@
 #include "earth_pressure/test_support.h"
 #include "include/epcom.h"
 #include "include/soil_layers.h"
+#include "include/soil_types.h"
 #include "include/work_arrays.h"
 
 namespace korvan {

@@ -1,6 +1,7 @@
 #include "earth_pressure/soil_input.h"
 
 #include "earth_pressure/constants.h"
+#include "include/soil_types.h"
 
 namespace korvan {
 
@@ -27,14 +28,14 @@ void take_input_layers(Epcom& ep, const SoilLayers& soil) {
     in.NLAYER = n;
     for (int j = 1; j <= n; ++j) {
         const LayerValues& top = soil.TOP[j];
-        const int type = soil.LTYPE[j];
+        const SoilTypeRow& type = soil_type(soil.LTYPE[j]);
         in.THICK[j] = soil.THICK[j];
         in.C[j] = top.C;
         in.PHI[j] = top.PHI;
         in.GAM[j] = top.GAM;
-        in.KOPT[j] = is_rock(type) ? 0.0 : top.KOPT;
-        in.DRAINED[j] = type >= SAND || in.KOPT[j] > KOPT_GIVEN;
-        in.LTYPE[j] = type;
+        in.KOPT[j] = type.rock ? 0.0 : top.KOPT;
+        in.DRAINED[j] = type.drained || in.KOPT[j] > KOPT_GIVEN;
+        in.LTYPE[j] = soil.LTYPE[j];
     }
     in.THICK[n + 1] = -1.0;
     for (int i = 1; i <= SUBLAYER_SLOTS; ++i) ep.FMOD[i] = 1.0;

@@ -11,63 +11,6 @@ namespace korvan {
 constexpr int MAX_SOIL_LAYERS = 21;  // layers of SOIL_LAYERS
 constexpr int MAX_SURCHARGES = 20;   // loads of SURCH_TABLE
 
-// Soil layer type codes. For the p-y curves any other code selects the soft-clay model.
-enum SoilType : int {
-    SOFT_CLAY = 1,
-    STIFF_CLAY_FREE_WATER = 2,
-    STIFF_CLAY_NO_FREE_WATER = 3,
-    SAND = 4,
-    SILT = 5,
-    ROCK = 6,
-    WEAK_ROCK = 7,
-};
-
-// What a soil type code stands for: the soil as the messages name it, the line that names it in
-// the p-y generator's soil data section, and which of a layer's values its models take (the
-// soil-block reader holds the others as 0; the unit weight and the sixth value are kept for
-// every type).
-struct SoilTypeRow {
-    SoilType code;
-    const char* name;
-    const char* layer_line;
-    bool uses_c;
-    bool uses_phi;
-    bool uses_e50;
-    bool uses_kpy;
-};
-inline constexpr SoilTypeRow SOIL_TYPES[] = {
-    {SOFT_CLAY, "SOFT CLAY", "THE SOIL IS A SOFT CLAY", true, false, true, false},
-    {STIFF_CLAY_FREE_WATER, "STIFF CLAY WITH FREE WATER",
-     "THE SOIL IS A STIFF CLAY WITH FREE WATER      ", true, false, true, true},
-    {STIFF_CLAY_NO_FREE_WATER, "STIFF CLAY WITHOUT FREE WATER",
-     "THE SOIL IS A STIFF CLAY WITHOUT FREE WATER   ", true, false, true, false},
-    {SAND, "SAND", "THE SOIL IS A SAND", false, true, false, true},
-    {SILT, "SILT", "THE SOIL IS A SILT", true, true, true, true},
-    {ROCK, "ROCK", "THE LAYER IS ROCK", true, false, false, false},
-    {WEAK_ROCK, "WEAK ROCK", "THE LAYER IS WEAK ROCK", true, false, true, true},
-};
-
-constexpr bool soil_types_in_code_order() {
-    int code = SOFT_CLAY;
-    for (const SoilTypeRow& row : SOIL_TYPES) {
-        if (row.code != code++) return false;
-    }
-    return code == WEAK_ROCK + 1;
-}
-static_assert(soil_types_in_code_order(), "SOIL_TYPES holds the types 1 to 7 in code order");
-
-// The row of a type code 1 to 7, nullptr for any other code: what such a code means is for each
-// use to say (the p-y curves take it as soft clay, the soil-block reader clears nothing of it).
-constexpr const SoilTypeRow* soil_type_row(int type) {
-    return type >= SOFT_CLAY && type <= WEAK_ROCK ? &SOIL_TYPES[type - SOFT_CLAY] : nullptr;
-}
-
-// Rock and weak rock: the earth pressure takes no optional coefficient of them, and the depth
-// into the rock of a rock layer runs on through the rock layers directly above it.
-constexpr bool is_rock(int type) {
-    return type == ROCK || type == WEAK_ROCK;
-}
-
 // The six values given at the top and at the bottom of a soil layer. For weak rock C is the
 // compressive strength, E50 the strain factor, KPY the rock mass modulus and KOPT the rock
 // quality designation in per cent.

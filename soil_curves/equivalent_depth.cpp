@@ -5,6 +5,7 @@
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
+#include "include/soil_types.h"
 #include "soil_curves/ab_coefficients.h"
 #include "soil_curves/py_constants.h"
 
@@ -119,18 +120,18 @@ void EQDEPTH(const int& k) {
     double s = 0.0;
     for (int i = 1; i < k; ++i) s = s + e.PU_INTEGRAL[i];
     double depth = 0.0;
-    switch (PY_LAYERS.PY_LAYER_TYPES[k]) {
-        case STIFF_CLAY_NO_FREE_WATER:
+    switch (soil_type(PY_LAYERS.PY_LAYER_TYPES[k]).equivalent_depth) {
+        case EquivalentDepthForm::SoftClay:
+            depth = soft_clay_depth(s);
+            break;
+        case EquivalentDepthForm::StiffClay:
             depth = stiff_clay_depth(s);
             break;
-        case SAND:
+        case EquivalentDepthForm::FrictionNoCohesion:
             depth = friction_depth(s, SAND_STEPS, false);
             break;
-        case SILT:
+        case EquivalentDepthForm::FrictionCohesion:
             depth = friction_depth(s, SILT_STEPS, true);
-            break;
-        default:  // soft clay and every code outside 1 to 7
-            depth = soft_clay_depth(s);
             break;
     }
     EQUIVALENT_DEPTHS.EQ_DEPTH[k] = depth;

@@ -8,6 +8,7 @@
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
+#include "include/soil_types.h"
 #include "soil_curves/friction_resistance.h"
 #include "soil_curves/friction_soil_test_support.h"
 #include "soil_curves/sand.h"
@@ -118,6 +119,26 @@ TEST_F(EquivalentDepthTest, ClayWithoutStrength) {
     STATION_SOIL.gamma = 0.03;
     EXPECT_EQ(depth(SOFT_CLAY, 5000.0), 0.0);
     EXPECT_EQ(depth(STIFF_CLAY_NO_FREE_WATER, 5000.0), 0.0);
+}
+
+// A code outside 1 to 7 takes the soft-clay form, also under cyclic loading, where the stiff-clay
+// form (blind to the loading) would differ. For c = 3, gamma = 0.025, b = 12: zr = 216 / 1.8 =
+// 120, static integral to zr 0.9 x 14400 + 108 x 120 = 25920, beyond it 9 c b = 324 per unit:
+// 120 + 4080 / 324 = 132.592593 at 30000. Cyclic: the share 0.72 (0.7200000286 in single
+// precision) of 0.3 x 14400 / 3 + 1.5 x 36 x 120 + 3 x 14400 / 6 = 15120, 10886.400433, beyond it
+// at 233.280009 per unit: 120 + 9113.599567 / 233.280009 = 159.067212 at 20000.
+TEST_F(EquivalentDepthTest, CodesOutsideTheTypesTakeTheSoftClayForm) {
+    STATION_SOIL.b = 12.0;
+    STATION_SOIL.c = 3.0;
+    STATION_SOIL.ca = 2.0;
+    STATION_SOIL.gamma = 0.025;
+    for (int type : {0, -2, 8}) {
+        SCOPED_TRACE(type);
+        SOIL_LAYERS.ISTATIC = 1;
+        EXPECT_NEAR(depth(type, 30000.0), 132.592593, 1e-6);
+        SOIL_LAYERS.ISTATIC = 0;
+        EXPECT_NEAR(depth(type, 20000.0), 159.067212, 1e-6);
+    }
 }
 
 // Sand beyond the wedge integral: for phi = 30, T = Kp = 3.00003, Ka = 0.333335,

@@ -4,6 +4,7 @@
 #include "include/py_generation.h"
 #include "include/py_profile_stop.h"
 #include "include/soil_layers.h"
+#include "include/soil_types.h"
 #include "include/work_arrays.h"
 #include "soil_curves/py_constants.h"
 
@@ -137,8 +138,8 @@ double SIGVZ(const double& z) {
     for (int u = 1; u <= s.NLAYER; ++u) bottom_all = bottom_all + s.THICK[u];
     if (z > bottom_all) note_end(ProfileEnd::BeyondSoilLayers, z);
 
-    // The unit weights of the parts of the layers above z, then the water of the sand layers
-    // among them that reach below the water table.
+    // The unit weights of the parts of the layers above z, then the water of the layers among
+    // them that are buoyant below the water table (sand) and reach below it.
     double sigma = s.QU;
     double top = 0.0;
     for (int u = 1; u <= s.NLAYER && top < z; ++u) {
@@ -146,12 +147,12 @@ double SIGVZ(const double& z) {
         sigma += s.TOP[u].GAM * ((z < bottom ? z : bottom) - top);
         top = bottom;
     }
-    bool wet_above = false;  // a sand layer above has reached below the water table
+    bool wet_above = false;  // a buoyant layer above has reached below the water table
     top = 0.0;
     for (int u = 1; u <= s.NLAYER && top < z; ++u) {
         const double bottom = top + s.THICK[u];
         const double reach = z < bottom ? z : bottom;  // the deepest point of the part above z
-        if (s.LTYPE[u] == SAND && reach > s.ZWB) {
+        if (soil_type(s.LTYPE[u]).buoyant_below_water && reach > s.ZWB) {
             // The first such layer takes the water from the table down, whatever lies between.
             sigma -= gamma_w * (wet_above ? reach - top : reach - s.ZWB);
             wet_above = true;

@@ -155,6 +155,16 @@ TEST_F(OverburdenStress, WaterOfTheSandLayersOnly) {
     EXPECT_NEAR(SIGVZ(80.0), 4.8, 1e-12);  // within the clay: no water
 }
 
+// A code outside 1 to 7 is not sand and keeps its full weight below the water table: a layer of
+// 0.07 from 0 to 200 with the table at 100 gives 0.07 x 150 = 10.5 at 150.
+TEST_F(OverburdenStress, NoWaterForCodesOutsideTheTypes) {
+    for (int type : {0, -2, 8, 9}) {
+        layer(1, type, 200.0, 0.07);
+        SOIL_LAYERS.ZWB = 100.0;
+        EXPECT_NEAR(SIGVZ(150.0), 10.5, 1e-12) << type;
+    }
+}
+
 TEST_F(OverburdenStress, BeyondTheLastLayerNotesTheEnd) {
     layer(1, 1, 100.0, 0.06);
     PROFILE_STOP = ProfileStop{};

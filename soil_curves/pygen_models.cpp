@@ -1,6 +1,6 @@
 #include "soil_curves/pygen_models.h"
 
-#include "include/soil_layers.h"
+#include "include/soil_types.h"
 #include "soil_curves/report/rock_heading.h"
 #include "soil_curves/report/sand_heading.h"
 #include "soil_curves/report/silt_heading.h"
@@ -28,7 +28,7 @@ constexpr const char* RECORD_PLAIN = "(I5,2(2X,E10.3))";
 constexpr const char* RECORD_ROCK = "(I5,1X,1P,2E10.3)";
 
 constexpr const char* name_of(SoilType type) {
-    return soil_type_row(type)->name;
+    return soil_type(type).name;
 }
 
 const SoilModelRow ROWS[] = {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/input/test_channel_files.h"
+#include "include/soil_types.h"
 #include "include/unit_labels.h"
 #include "soil_curves/pygen_frame.h"
 #include "soil_curves/soil_model_test_support.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "include/soil_types.h"
 #include "soil_curves/soil_model_test_support.h"
 #include "soil_curves/station_curve.h"
 

@@ -9,6 +9,7 @@
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
+#include "include/soil_types.h"
 #include "soil_curves/friction_soil_test_support.h"
 #include "soil_curves/station_curve.h"
 #include "soil_curves/station_place.h"

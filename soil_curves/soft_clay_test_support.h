@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "include/soil_layers.h"
+#include "include/soil_types.h"
 
 namespace korvan::testing_soil {
 

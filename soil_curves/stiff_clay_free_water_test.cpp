@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "include/soil_types.h"
 #include "soil_curves/soil_model_test_support.h"
 #include "soil_curves/station_curve.h"
 

@@ -6,6 +6,7 @@
 #include "include/py_profile.h"
 #include "include/py_profile_stop.h"
 #include "include/soil_layers.h"
+#include "include/soil_types.h"
 #include "soil_curves/profile_lookups.h"
 #include "soil_curves/station_conditions.h"
 
@@ -65,7 +66,7 @@ double mean_strength(const StationPlace& at, double qu) {
 double depth_into_rock(const StationPlace& at) {
     const PyLayers& l = PY_LAYERS;
     double xr = at.D + INSIDE_TOP - l.PY_LAYER_TOP[at.k];
-    for (int j = at.k - 1; j >= 1 && is_rock(l.PY_LAYER_TYPES[j]); --j) {
+    for (int j = at.k - 1; j >= 1 && soil_type(l.PY_LAYER_TYPES[j]).rock; --j) {
         xr = xr + (l.PY_LAYER_BOTTOM[j] - l.PY_LAYER_TOP[j]);
     }
     return xr;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "include/py_profile_stop.h"
+#include "include/soil_types.h"
 #include "soil_curves/soil_model_test_support.h"
 #include "soil_curves/station_curve.h"
 
@@ -97,7 +98,8 @@ TEST_F(WeakRock, MeanStrengthOfTheLayerInLayer1) {
 // from the top of the uppermost of the rock layers directly above. Weak rock from 100 to 500
 // (qu rising from 1000 to 2000) below layers from 0 to 50 and 50 to 100: at 120 qu = 1050,
 // q = 1025, and xr = 20 below clay (pur = 0.8 x 1025 (36 + 1.4 x 20) = 52480), 70 below rock
-// on clay (109880), 120 below rock on rock (beyond 3 b: 5.2 x 0.8 x 1025 x 36 = 153504).
+// on clay (109880), 120 below rock on rock (beyond 3 b: 5.2 x 0.8 x 1025 x 36 = 153504). A layer
+// of a code outside 1 to 7 is no rock: directly above, it stops the count as clay does.
 TEST_F(WeakRock, DepthIntoTheRockAcrossAdjoiningRockLayers) {
     const LayerValues top = {0.08, 1000.0, 0.0, 0.0005, 50000.0, 30.0};
     const LayerValues bottom = {0.08, 2000.0, 0.0, 0.0005, 50000.0, 30.0};
@@ -109,7 +111,8 @@ TEST_F(WeakRock, DepthIntoTheRockAcrossAdjoiningRockLayers) {
         double pur;
     } cases[] = {
         {ROCK, SOFT_CLAY, 52480.0},  {SOFT_CLAY, ROCK, 109880.0}, {ROCK, ROCK, 153504.0},
-        {WEAK_ROCK, ROCK, 153504.0}, {ROCK, WEAK_ROCK, 153504.0},
+        {WEAK_ROCK, ROCK, 153504.0}, {ROCK, WEAK_ROCK, 153504.0}, {ROCK, 0, 52480.0},
+        {ROCK, 8, 52480.0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.first);

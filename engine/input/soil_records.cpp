@@ -3,6 +3,7 @@
 #include "engine/input/text_records.h"
 #include "include/problem.h"
 #include "include/soil_layers.h"
+#include "include/soil_types.h"
 
 namespace korvan {
 
@@ -15,15 +16,13 @@ constexpr double SI_STRIP_WIDTH = static_cast<double>(0.3048f);
 // Surcharge distances are entered in millimetres in SI units.
 constexpr double MILLIMETRES_PER_METRE = 1000.0;
 
-// The soil values that a layer of the given type does not use are set to 0; a code outside 1 to
-// 7 keeps them all.
+// The soil values that a layer of the given type does not use are set to 0.
 void clear_unused_values(int type, LayerValues& v) {
-    const SoilTypeRow* t = soil_type_row(type);
-    if (t == nullptr) return;
-    if (!t->uses_c) v.C = 0.0;
-    if (!t->uses_phi) v.PHI = 0.0;
-    if (!t->uses_e50) v.E50 = 0.0;
-    if (!t->uses_kpy) v.KPY = 0.0;
+    const SoilTypeRow& t = soil_type(type);
+    if (!t.uses_c) v.C = 0.0;
+    if (!t.uses_phi) v.PHI = 0.0;
+    if (!t.uses_e50) v.E50 = 0.0;
+    if (!t.uses_kpy) v.KPY = 0.0;
 }
 
 void read_layer_values(LayerValues& v) {

@@ -146,7 +146,8 @@ TEST_F(SoilBlockRecords, LeftOutCountsKeepThoseOfTheBlockBefore) {
     EXPECT_EQ(SOIL_LAYERS.BOTTOM[1].C, 6.0);
 }
 
-// Each layer type keeps only the soil values its models use.
+// Each layer type keeps only the soil values its models use; a code outside 1 to 7, above or
+// below, keeps them all.
 struct ClearingCase {
     std::string name;
     int type;
@@ -185,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(Types, ClearingByType,
                                            ClearingCase{"silt", 5, {1, 2, 3, 4, 5, 6}},
                                            ClearingCase{"rock", 6, {1, 2, 0, 0, 0, 6}},
                                            ClearingCase{"weak_rock", 7, {1, 2, 0, 4, 5, 6}},
-                                           ClearingCase{"other_code", 8, {1, 2, 3, 4, 5, 6}}));
+                                           ClearingCase{"other_code", 8, {1, 2, 3, 4, 5, 6}},
+                                           ClearingCase{"code_zero", 0, {1, 2, 3, 4, 5, 6}},
+                                           ClearingCase{"negative_code", -2, {1, 2, 3, 4, 5, 6}}));
 
 // A record that leaves out the layer's depths (a slash ends it) keeps those of the layer before.
 TEST_F(SoilBlockRecords, LeftOutDepthsKeepThoseOfTheLayerBefore) {

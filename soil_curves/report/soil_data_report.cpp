@@ -5,6 +5,7 @@
 #include "include/py_curves.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"
+#include "include/soil_types.h"
 #include "soil_curves/py_constants.h"
 
 namespace korvan {
@@ -35,12 +36,11 @@ void write_layers(int ch) {
     write_fmt(ch, "()");
     write_fmt(ch, "(9X,I1,' LAYER(S) OF SOIL')", {l.NPYL});
     for (int k = 1; k <= l.NPYL; ++k) {
-        const int type = l.PY_LAYER_TYPES[k];
+        const SoilTypeRow& type = soil_type(l.PY_LAYER_TYPES[k]);
         write_fmt(ch, "()");
         write_fmt(ch, "(9X,'LAYER',I3)", {k});
-        // A code outside 1 to 7 has no line that names its soil.
-        if (const SoilTypeRow* t = soil_type_row(type)) write_fmt(ch, "(9X,A)", {t->layer_line});
-        if (type <= SILT && SOIL_LAYERS.ISTATIC == 0) {
+        if (type.layer_line != nullptr) write_fmt(ch, "(9X,A)", {type.layer_line});
+        if (type.cyclic_model_line && SOIL_LAYERS.ISTATIC == 0) {
             write_fmt(ch, "(9X,'              CYCLIC MODEL')");
         }
     }
