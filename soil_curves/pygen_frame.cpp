@@ -5,6 +5,7 @@
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "include/py_profile_stop.h"
+#include "include/soil_types.h"
 #include "soil_curves/multipliers.h"
 #include "soil_curves/report/curve_report.h"
 #include "soil_curves/report/profile_warnings.h"
@@ -82,7 +83,8 @@ StepEnd write_layer_curves(int k, const SoilModelRow& row) {
             const StationCurve c = station_curve(row.model, at, work);
             end_on_profile_stop();
             if (c.refusal.quantity != nullptr) {
-                write_curve_refusal(CH_REPORT, k, row.name, at, c.refusal);
+                write_curve_refusal(CH_REPORT, k, soil_type(PY_LAYERS.PY_LAYER_TYPES[k]).name, at,
+                                    c.refusal);
                 return StepEnd::EndAnalysis;
             }
             row.heading(CH_REPORT, c.values, side);

@@ -45,8 +45,7 @@ void fake_heading(int ch, const StationValues& v, CurveSide side) {
     write_fmt(ch, "('HEADING',I2,F8.2,F5.1)", {static_cast<int>(side), v.depth, v.c});
 }
 
-const SoilModelRow FAKE = {.name = "FAKE",
-                           .enter = nullptr,
+const SoilModelRow FAKE = {.enter = nullptr,
                            .model = {.take = fake_take,
                                      .curve = fake_model,
                                      .equivalent_depth = EquivalentDepthUse::None,

@@ -1,5 +1,7 @@
 #include "soil_curves/pygen_models.h"
 
+#include <iterator>
+
 #include "include/soil_types.h"
 #include "soil_curves/report/rock_heading.h"
 #include "soil_curves/report/sand_heading.h"
@@ -27,94 +29,113 @@ constexpr const char* RECORD_SCALED = "(I5,2(1X,1P,E10.3))";
 constexpr const char* RECORD_PLAIN = "(I5,2(2X,E10.3))";
 constexpr const char* RECORD_ROCK = "(I5,1X,1P,2E10.3)";
 
-constexpr const char* name_of(SoilType type) {
-    return soil_type(type).name;
-}
-
-const SoilModelRow ROWS[] = {
-    // 1: soft clay, and every code outside 1 to 7
-    {.name = name_of(SOFT_CLAY),
-     .enter = enter_soft_clay,
-     .model = SOFT_CLAY_MODEL,
-     .heading = write_soft_clay_heading,
-     .row_layout = "(1X,20X,2F20.3)",
-     .record_layout = RECORD_SCALED,
-     .side_line = true,
-     .frame_multiplies_p = true,
-     .multiplier_line = true,
-     .small_deflection_warning = true},
-    // 2: stiff clay with free water
-    {.name = name_of(STIFF_CLAY_FREE_WATER),
-     .enter = nullptr,
-     .model = STIFF_CLAY_FREE_WATER_MODEL,
-     .heading = write_stiff_clay_free_water_heading,
-     .row_layout = "(21X,2F20.3)",
-     .record_layout = RECORD_SCALED,
-     .side_line = true,
-     .frame_multiplies_p = true,
-     .multiplier_line = true,
-     .small_deflection_warning = false},
-    // 3: stiff clay without free water
-    {.name = name_of(STIFF_CLAY_NO_FREE_WATER),
-     .enter = nullptr,
-     .model = STIFF_CLAY_MODEL,
-     .heading = write_stiff_clay_heading,
-     .row_layout = "(1X,20X,2F20.5)",
-     .record_layout = RECORD_SCALED,
-     .side_line = true,
-     .frame_multiplies_p = true,
-     .multiplier_line = true,
-     .small_deflection_warning = false},
-    // 4: sand
-    {.name = name_of(SAND),
-     .enter = enter_sand,
-     .model = SAND_MODEL,
-     .heading = write_sand_heading,
-     .row_layout = "(21X,2F20.3)",
-     .record_layout = RECORD_SCALED,
-     .side_line = true,
-     .frame_multiplies_p = true,
-     .multiplier_line = true,
-     .small_deflection_warning = false},
-    // 5: silt
-    {.name = name_of(SILT),
-     .enter = enter_silt,
-     .model = SILT_MODEL,
-     .heading = write_silt_heading,
-     .row_layout = "(21X,2E20.3)",
-     .record_layout = RECORD_PLAIN,
-     .side_line = true,
-     .frame_multiplies_p = true,
-     .multiplier_line = true,
-     .small_deflection_warning = false},
-    // 6: rock, whose heading names the side itself and whose model applies the p-multiplier
-    {.name = name_of(ROCK),
-     .enter = nullptr,
-     .model = ROCK_MODEL,
-     .heading = write_rock_heading,
-     .row_layout = "(1X,20X,2D20.3)",
-     .record_layout = RECORD_ROCK,
-     .side_line = false,
-     .frame_multiplies_p = false,
-     .multiplier_line = false,
-     .small_deflection_warning = false},
-    // 7: weak rock
-    {.name = name_of(WEAK_ROCK),
-     .enter = enter_weak_rock,
-     .model = WEAK_ROCK_MODEL,
-     .heading = write_weak_rock_heading,
-     .row_layout = "(21X,2E20.3)",
-     .record_layout = RECORD_PLAIN,
-     .side_line = true,
-     .frame_multiplies_p = true,
-     .multiplier_line = false,
-     .small_deflection_warning = false},
+// Soft clay, and every code outside the table.
+constexpr SoilModelRow SOFT_CLAY_ROW = {
+    .enter = enter_soft_clay,
+    .model = SOFT_CLAY_MODEL,
+    .heading = write_soft_clay_heading,
+    .row_layout = "(1X,20X,2F20.3)",
+    .record_layout = RECORD_SCALED,
+    .side_line = true,
+    .frame_multiplies_p = true,
+    .multiplier_line = true,
+    .small_deflection_warning = true,
 };
+
+// Stiff clay with free water.
+constexpr SoilModelRow STIFF_CLAY_FREE_WATER_ROW = {
+    .enter = nullptr,
+    .model = STIFF_CLAY_FREE_WATER_MODEL,
+    .heading = write_stiff_clay_free_water_heading,
+    .row_layout = "(21X,2F20.3)",
+    .record_layout = RECORD_SCALED,
+    .side_line = true,
+    .frame_multiplies_p = true,
+    .multiplier_line = true,
+    .small_deflection_warning = false,
+};
+
+// Stiff clay without free water.
+constexpr SoilModelRow STIFF_CLAY_ROW = {
+    .enter = nullptr,
+    .model = STIFF_CLAY_MODEL,
+    .heading = write_stiff_clay_heading,
+    .row_layout = "(1X,20X,2F20.5)",
+    .record_layout = RECORD_SCALED,
+    .side_line = true,
+    .frame_multiplies_p = true,
+    .multiplier_line = true,
+    .small_deflection_warning = false,
+};
+
+// Sand.
+constexpr SoilModelRow SAND_ROW = {
+    .enter = enter_sand,
+    .model = SAND_MODEL,
+    .heading = write_sand_heading,
+    .row_layout = "(21X,2F20.3)",
+    .record_layout = RECORD_SCALED,
+    .side_line = true,
+    .frame_multiplies_p = true,
+    .multiplier_line = true,
+    .small_deflection_warning = false,
+};
+
+// Silt.
+constexpr SoilModelRow SILT_ROW = {
+    .enter = enter_silt,
+    .model = SILT_MODEL,
+    .heading = write_silt_heading,
+    .row_layout = "(21X,2E20.3)",
+    .record_layout = RECORD_PLAIN,
+    .side_line = true,
+    .frame_multiplies_p = true,
+    .multiplier_line = true,
+    .small_deflection_warning = false,
+};
+
+// Rock, whose heading names the side itself and whose model applies the p-multiplier.
+constexpr SoilModelRow ROCK_ROW = {
+    .enter = nullptr,
+    .model = ROCK_MODEL,
+    .heading = write_rock_heading,
+    .row_layout = "(1X,20X,2D20.3)",
+    .record_layout = RECORD_ROCK,
+    .side_line = false,
+    .frame_multiplies_p = false,
+    .multiplier_line = false,
+    .small_deflection_warning = false,
+};
+
+// Weak rock.
+constexpr SoilModelRow WEAK_ROCK_ROW = {
+    .enter = enter_weak_rock,
+    .model = WEAK_ROCK_MODEL,
+    .heading = write_weak_rock_heading,
+    .row_layout = "(21X,2E20.3)",
+    .record_layout = RECORD_PLAIN,
+    .side_line = true,
+    .frame_multiplies_p = true,
+    .multiplier_line = false,
+    .small_deflection_warning = false,
+};
+
+// The rows in type code order, 1 to 7. A build may register the models of further codes after
+// these, each code with its row in the table of soil types: KORVAN_EXTRA_SOIL_MODEL_ROWS names a
+// file of their rows (the tests register copies of these seven so).
+const SoilModelRow ROWS[] = {
+    SOFT_CLAY_ROW, STIFF_CLAY_FREE_WATER_ROW, STIFF_CLAY_ROW, SAND_ROW, SILT_ROW, ROCK_ROW,
+    WEAK_ROCK_ROW,
+#ifdef KORVAN_EXTRA_SOIL_MODEL_ROWS
+#include KORVAN_EXTRA_SOIL_MODEL_ROWS
+#endif
+};
+static_assert(std::size(ROWS) == std::size(SOIL_TYPES), "a model for every type of the table");
 
 }  // namespace
 
 const SoilModelRow& soil_model_row(int type) {
-    if (type < SOFT_CLAY || type > WEAK_ROCK) return ROWS[0];
+    if (type < 1 || type > static_cast<int>(std::size(ROWS))) return SOFT_CLAY_ROW;
     return ROWS[type - 1];
 }
 

@@ -8,7 +8,6 @@
 namespace korvan {
 
 struct SoilModelRow {
-    const char* name;  // the soil, as a message names it
     LayerEntry enter;  // nullptr when the model sets nothing on entry
     SoilModel model;
     StationHeading heading;
@@ -20,8 +19,9 @@ struct SoilModelRow {
     bool small_deflection_warning;  // the warning after points whose deflection is below YMIN
 };
 
-// The row of a layer type code: 1 soft clay, 2 stiff clay with free water, 3 stiff clay without
-// free water, 4 sand, 5 silt, 6 rock, 7 weak rock; any other code takes the soft-clay row.
+// The row of a layer type code of the table of soil types (include/soil_types.h): 1 soft clay,
+// 2 stiff clay with free water, 3 stiff clay without free water, 4 sand, 5 silt, 6 rock, 7 weak
+// rock; any other code takes the soft-clay row.
 const SoilModelRow& soil_model_row(int type);
 
 }  // namespace korvan

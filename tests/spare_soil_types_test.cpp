@@ -46,6 +46,32 @@ std::map<std::string, std::string> run(const std::string& host, const std::strin
     return outputs(dir, "case", status);
 }
 
+// Where two outputs first differ: the line and both its texts; empty when they agree.
+std::string first_difference(const std::string& a, const std::string& b) {
+    std::istringstream in_a(a);
+    std::istringstream in_b(b);
+    std::string line_a;
+    std::string line_b;
+    for (int n = 1;; ++n) {
+        const bool more_a = static_cast<bool>(std::getline(in_a, line_a));
+        const bool more_b = static_cast<bool>(std::getline(in_b, line_b));
+        if (!more_a && !more_b) return "";
+        if (!more_a) line_a = "<end>";
+        if (!more_b) line_b = "<end>";
+        if (line_a != line_b) {
+            return "line " + std::to_string(n) + ": '" + line_a + "' against '" + line_b + "'";
+        }
+    }
+}
+
+// Every output of the two runs agrees.
+void expect_same(const std::map<std::string, std::string>& got,
+                 const std::map<std::string, std::string>& want) {
+    for (const auto& [file, text] : want) {
+        EXPECT_EQ(first_difference(got.at(file), text), "") << file;
+    }
+}
+
 // The input with the type code of every soil layer record (its code, top and bottom, followed by
 // the six values at the top and the six at the bottom) moved up to the copy's; how many moved.
 int move_layers(std::string& input) {
@@ -108,8 +134,14 @@ TEST(SpareSoilTypes, CopiesOfTheModelsGiveWhatTheOriginalsGive) {
             if (copies.find("\n" + spare) != std::string::npos) code_moved[code] = true;
         }
         const auto under_originals = run(KORVAN_SPARE_TYPES_HOST, original);
-        EXPECT_EQ(run(KORVAN_SPARE_TYPES_HOST, copies), under_originals);
-        EXPECT_EQ(run(KORVAN_HOST, original), under_originals);
+        {
+            SCOPED_TRACE("the copies in the build with spare types");
+            expect_same(run(KORVAN_SPARE_TYPES_HOST, copies), under_originals);
+        }
+        {
+            SCOPED_TRACE("the originals in the ordinary build");
+            expect_same(run(KORVAN_HOST, original), under_originals);
+        }
     }
     // The inputs reach every soil model.
     EXPECT_GE(with_layers, 20);
