@@ -82,11 +82,8 @@ void take_friction_values(const StationPlace& at, StationValues& v, bool cohesio
     v.continuous = continuous_wall();
 }
 
-void store_friction_soil(const StationValues& v, const WedgeAngles& w, double ka, double z0) {
+void store_wedge_terms(const WedgeAngles& w, double ka) {
     StationSoil& ss = STATION_SOIL;
-    ss.b = v.b;
-    ss.gamma = v.gamma;
-    ss.z0 = z0;
     ss.phi = w.phi;
     ss.alpha = w.alpha;
     ss.beta = w.beta;

@@ -46,9 +46,9 @@ double coulomb_passive(double phi, double cos_delta, double root_argument);
 // the mean unit weight, the friction angle (radians), the strength when the soil has cohesion,
 // and the modulus as the strength curve holds it; and whether the wall is continuous.
 void take_friction_values(const StationPlace& at, StationValues& v, bool cohesion);
-// The station's friction terms in STATION_SOIL for the equivalent depth: b, gamma, z0, the angles
-// of the wedge and its active coefficient ka.
-void store_friction_soil(const StationValues& v, const WedgeAngles& w, double ka, double z0);
+// The wedge terms of the station in STATION_SOIL for the equivalent depth: the angles of the
+// wedge and its active coefficient ka.
+void store_wedge_terms(const WedgeAngles& w, double ka);
 
 // The depth factors A and B of the curve's values at the depth: the static tables for ISTATIC 1,
 // the cyclic ones for any other code.

@@ -24,10 +24,6 @@ CurveRefusal take_rock_values(const StationPlace& at, LayerWork& work) {
     v.b = PY_GENERATION.PY_WIDTH;
     v.c = 0.5 * CINTP(at.z_st);
     v.gamma = GAMAVG(at.z_st);
-    StationSoil& ss = STATION_SOIL;
-    ss.b = v.b;
-    ss.c = v.c;
-    ss.gamma = v.gamma;
     return {};
 }
 

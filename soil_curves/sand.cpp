@@ -129,7 +129,7 @@ CurveRefusal take_sand_values(const StationPlace& at, LayerWork& work) {
     const CurveRefusal r = take_soil_values(at, v);
     if (r.quantity != nullptr) return r;
     const WedgeAngles w = wedge_angles(v.phi, SAND_PI);
-    store_friction_soil(v, w, w.Ka, at.z0);
+    store_wedge_terms(w, w.Ka);
     return {};
 }
 

@@ -206,8 +206,7 @@ CurveRefusal take_silt_values(const StationPlace& at, LayerWork& work) {
     const WedgeAngles w = wedge_angles(v.phi, SILT_PI);
     const double ka = wedge_ka(v.phi, w.Ka, r);
     if (r.quantity != nullptr) return r;
-    store_friction_soil(v, w, ka, at.z0);
-    STATION_SOIL.c = v.c;
+    store_wedge_terms(w, ka);
     return {};
 }
 

@@ -16,8 +16,8 @@ void enter_silt(int k);
 
 // The soil values of a station (see soil_model.h): the width, mean unit weight, friction angle,
 // strength and subgrade modulus (with the modulus's default by strength, friction angle and unit
-// weight), and the friction terms of the wedge with its active coefficient and the strength for
-// the equivalent depth. A friction angle outside 0 to 90 degrees, or a slope steeper than the
+// weight), and the friction terms of the wedge with its active coefficient for the equivalent
+// depth. A friction angle outside 0 to 90 degrees, or a slope steeper than the
 // friction angle, gives no curve: the values are refused.
 CurveRefusal take_silt_values(const StationPlace& at, LayerWork& work);
 

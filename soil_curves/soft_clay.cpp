@@ -79,11 +79,6 @@ CurveRefusal take_soft_clay_values(const StationPlace& at, LayerWork& work) {
     v.gamma = GAMAVG(at.z_st);
     v.e50 = E50INT(at.z_st);
     if (v.e50 <= 0.0) v.e50 = soft_clay_default_e50(v.c);
-    StationSoil& ss = STATION_SOIL;
-    ss.b = v.b;
-    ss.c = v.c;
-    ss.gamma = v.gamma;
-    ss.z0 = at.z0;
     return {};
 }
 
@@ -96,9 +91,8 @@ void SOFTCL(const StationPlace& at, StationCurve& out) {
     const double gamma = v.gamma;
 
     out.offset = clay_pressure_offset(c, b, at.z_pa);
-    const double z = at.k == 1 ? at.z0
-                               : at.D - PY_LAYERS.PY_LAYER_TOP[at.k] +
-                                     EQUIVALENT_DEPTHS.EQ_DEPTH[at.k];
+    const double z =
+        at.k == 1 ? at.z0 : at.D - PY_LAYERS.PY_LAYER_TOP[at.k] + EQUIVALENT_DEPTHS.EQ_DEPTH[at.k];
 
     double np = c > 0.0 ? 3.0 + gamma * z / c + 0.5 * z / b : 0.0;
     const double theta = excavation_slope();
@@ -127,8 +121,8 @@ void SOFTCL(const StationPlace& at, StationCurve& out) {
             out.resistance = pu;
             break;
         case 0:
-            out.resistance = z >= zr ? SOFT_CLAY_CYCLIC_SHARE * pu
-                                     : SOFT_CLAY_CYCLIC_SHARE * pu * (z / zr);
+            out.resistance =
+                z >= zr ? SOFT_CLAY_CYCLIC_SHARE * pu : SOFT_CLAY_CYCLIC_SHARE * pu * (z / zr);
             break;
         default:
             out.resistance = 0.0;

@@ -11,13 +11,13 @@
 // equivalent depth and how its layer's resistance adds up they make its SoilModel.
 //
 // What every model shares is done around it (station_curve.h): the soil values taken on the
-// excavation side and kept for the backfill side, the layer's resistance sum PU_INTEGRAL
-// (cleared at the layer's first station and summed over its stations on the excavation side by
-// the model's rule), and the layer's equivalent depth (EQDEPTH) at its first station once the
-// soil values are taken. The frame (pygen_frame.h) asks for the curve of each station of the
-// layer from the first to the last, the excavation side first and then the backfill side,
-// and writes the report rows and the curve-file records from what it gets, with the p- and
-// y-multipliers applied and the offset subtracted on the excavation side and added on the
+// excavation side and kept for the backfill side, those that the equivalent depth reads, the
+// layer's resistance sum PU_INTEGRAL (cleared at the layer's first station and summed over its
+// stations on the excavation side by the model's rule), and the layer's equivalent depth (EQDEPTH)
+// at its first station once the soil values are taken. The frame (pygen_frame.h) asks for the curve
+// of each station of the layer from the first to the last, the excavation side first and then the
+// backfill side, and writes the report rows and the curve-file records from what it gets, with the
+// p- and y-multipliers applied and the offset subtracted on the excavation side and added on the
 // backfill side. A depth beyond a soil profile that a lookup meets is noted in PROFILE_STOP
 // (include/py_profile_stop.h); the frame ends the process on it once the curve is formed, so a
 // model goes on with the value the lookup gave. A model that sets shared values on entry to its
@@ -110,8 +110,9 @@ struct LayerWork {
 };
 
 // Takes the soil values of a station on the excavation side into work.soil (the backfill side
-// keeps them), and the values that the equivalent depth reads into STATION_SOIL; names the
-// values it refuses, if any.
+// keeps them), and into STATION_SOIL what its form of the equivalent depth reads beyond the
+// width, strength, unit weight and depth, which are stored from work.soil; names the values it
+// refuses, if any.
 using TakeSoilValues = CurveRefusal (*)(const StationPlace& at, LayerWork& work);
 
 // Forms the curve of a station on a side from the soil values in out.values.

@@ -52,6 +52,13 @@ StationCurve station_curve(const SoilModel& model, const StationPlace& at, Layer
         if (at.first) EQUIVALENT_DEPTHS.PU_INTEGRAL[at.k] = 0.0;
         out.refusal = model.take(at, work);
         if (out.refusal.quantity != nullptr) return out;
+        // What every form of the equivalent depth reads of the station; a model's own values
+        // beyond these it has stored itself.
+        StationSoil& ss = STATION_SOIL;
+        ss.b = work.soil.b;
+        ss.c = work.soil.c;
+        ss.gamma = work.soil.gamma;
+        ss.z0 = at.z0;
         if (at.first && asks_equivalent_depth(model.equivalent_depth, at.k)) EQDEPTH(at.k);
     }
     out.values = work.soil;

@@ -9,7 +9,8 @@
 namespace korvan {
 
 // On the excavation side: at the layer's first station its sum PU_INTEGRAL(k) is cleared; the
-// model takes the station's soil values into work.soil; at the layer's first station EQDEPTH
+// model takes the station's soil values into work.soil, of which the width, strength, unit
+// weight and the depth z0 go into STATION_SOIL; at the layer's first station EQDEPTH
 // gives the layer's equivalent depth where the model asks for it. Then, on either side, the model
 // forms the curve from the kept values, and on the excavation side the station's resistance is
 // added to the layer's sum by the model's rule. A refusal, by the soil values or by the curve,

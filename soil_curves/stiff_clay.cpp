@@ -60,13 +60,8 @@ CurveRefusal take_stiff_clay_values(const StationPlace& at, LayerWork& work) {
     v.ca = CAVGIN(at.z_st, at.k);
     v.e50 = E50INT(at.z_st);
     if (v.e50 <= 0.0) v.e50 = stiff_clay_default_e50(v.c);
-    StationSoil& ss = STATION_SOIL;
-    ss.b = v.b;
-    ss.gamma = v.gamma;
-    ss.c = v.c;
-    ss.z0 = at.z0;
     // The equivalent depth below this layer's top takes the strength itself as its average.
-    if (at.first) ss.ca = v.c;
+    if (at.first) STATION_SOIL.ca = v.c;
     return {};
 }
 
@@ -79,9 +74,8 @@ void STCLAY(const StationPlace& at, StationCurve& out) {
     const double gamma = v.gamma;
 
     out.offset = clay_pressure_offset(c, b, at.z_pa);
-    const double z = at.k == 1 ? at.z0
-                               : at.D - PY_LAYERS.PY_LAYER_TOP[at.k] +
-                                     EQUIVALENT_DEPTHS.EQ_DEPTH[at.k];
+    const double z =
+        at.k == 1 ? at.z0 : at.D - PY_LAYERS.PY_LAYER_TOP[at.k] + EQUIVALENT_DEPTHS.EQ_DEPTH[at.k];
 
     // The wedge resistance, reduced below a sloping excavation, and the flow around the wall.
     double pw = (3.0 * b + 0.5 * z) * ca + gamma * b * z;

@@ -114,12 +114,7 @@ CurveRefusal take_stiff_clay_free_water_values(const StationPlace& at, LayerWork
         v.ca = work.running_sum / (at.z_st - z_first);
     }
     work.previous_c = v.c;
-    StationSoil& ss = STATION_SOIL;
-    ss.b = v.b;
-    ss.c = v.c;
-    ss.gamma = v.gamma;
-    ss.ca = v.ca;
-    ss.z0 = at.z0;
+    STATION_SOIL.ca = v.ca;
     return {};
 }
 

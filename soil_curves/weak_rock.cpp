@@ -86,10 +86,6 @@ CurveRefusal take_weak_rock_values(const StationPlace& at, LayerWork& work) {
     v.rqd = strength_value(&StrengthPoint::KOPT, at.z_st);
     v.e50 = strength_value(&StrengthPoint::E50, at.z_st);
     v.kpy = PY_LAYERS.PY_LAYER_KPY[at.k];
-    StationSoil& ss = STATION_SOIL;
-    ss.b = v.b;
-    ss.c = v.c;
-    ss.gamma = v.gamma;
     v.ca = mean_strength(at, v.c);
     return {};
 }
