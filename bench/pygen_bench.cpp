@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "engine/wall/station_model.h"
 #include "include/problem.h"
 #include "include/py_curves.h"

@@ -15,7 +15,7 @@
 #include "earth_pressure/soil_input.h"
 #include "earth_pressure/sublayers.h"
 #include "earth_pressure/work_array_allocation.h"
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/epcom.h"
 #include "include/problem.h"
 #include "include/soil_layers.h"

@@ -8,7 +8,7 @@
 #include "earth_pressure/report/apparent_diagram_error.h"
 #include "earth_pressure/report/pressure_table_file.h"
 #include "earth_pressure/station_rows.h"
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/epcom.h"
 #include "include/problem.h"
 #include "include/run_state.h"

@@ -9,7 +9,7 @@
 #include "earth_pressure/sublayers.h"
 #include "earth_pressure/test_support.h"
 #include "earth_pressure/work_array_allocation.h"
-#include "engine/input/test_channel_files.h"
+#include "engine/records/test_channel_files.h"
 #include "include/epcom.h"
 #include "include/problem.h"
 #include "include/run_state.h"

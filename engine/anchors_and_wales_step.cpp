@@ -2,8 +2,8 @@
 // the station table, are echoed here, then the wale records that follow them are read, and the
 // support levels of the wall counted.
 #include "engine/input/anchor_records.h"
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/text_records.h"
 #include "engine/report/anchor_echo.h"
 #include "engine/report/problem_echo.h"
 #include "engine/wall/table_placement.h"

@@ -2,8 +2,8 @@
 // the "generate" echo flags; once the report's start is written, the unit labels are set and the
 // control record echoed.
 #include "engine/input/problem_records.h"
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/text_records.h"
 #include "engine/report/problem_echo.h"
 #include "include/epcom.h"
 #include "include/problem.h"

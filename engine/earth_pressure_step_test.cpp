@@ -7,8 +7,8 @@
 
 #include "earth_pressure/test_support.h"
 #include "earth_pressure/work_array_allocation.h"
-#include "engine/input/test_channel_files.h"
 #include "engine/problem_steps.h"
+#include "engine/records/test_channel_files.h"
 #include "engine/wall/station_model.h"
 #include "include/epcom.h"
 #include "include/problem.h"

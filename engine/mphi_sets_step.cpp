@@ -2,8 +2,8 @@
 // cross section (record I8) read and echoed, then the user sets handed to the sections of
 // type 10.
 #include "engine/input/mphi_records.h"
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/text_records.h"
 #include "engine/report/mphi_echo.h"
 #include "engine/report/problem_echo.h"
 #include "engine/wall/user_sets.h"

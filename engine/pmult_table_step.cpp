@@ -1,8 +1,8 @@
 // The step of the reduction factors for closely spaced wall elements: the p-multiplier table
 // (records I12), which the p-y generator echoes and applies.
 #include "engine/input/py_curve_records.h"
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/text_records.h"
 #include "engine/report/problem_echo.h"
 #include "include/problem.h"
 #include "include/py_curves.h"

@@ -1,8 +1,8 @@
 // The read-back of PY_CURVE_FILE, part of the step of the p-y curves: the curves that the p-y
 // generator wrote, user curves first, into PY_CURVE_TABLE, with their records in the plot file.
 #include "engine/input/py_curve_file.h"
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/text_records.h"
 #include "engine/report/problem_echo.h"
 #include "engine/report/py_curve_echo.h"
 #include "engine/report/py_curve_plot.h"

@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <optional>
 
-#include "engine/input/test_channel_files.h"
-#include "engine/input/text_records.h"
+#include "engine/records/test_channel_files.h"
+#include "engine/records/text_records.h"
 #include "engine/wall/station_model.h"
 #include "include/problem.h"
 #include "include/py_curves.h"

@@ -1,8 +1,8 @@
 // The step of the p-y curves of a problem: which path makes them, the user curves of the input
 // with their echo and plot records, and the hand-over to and from the p-y generator.
 #include "engine/input/py_curve_records.h"
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/text_records.h"
 #include "engine/report/problem_echo.h"
 #include "engine/report/py_curve_echo.h"
 #include "engine/report/py_curve_plot.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/text_records.h"
 #include "engine/report/anchor_result_tables.h"
 #include "engine/report/results_tables.h"
 #include "engine/report/solution_messages.h"

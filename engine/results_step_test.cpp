@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/test_channel_files.h"
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/test_channel_files.h"
+#include "engine/records/text_records.h"
 #include "engine/report/plot_block.h"
 #include "engine/wall/wall_setup_test_support.h"
 #include "include/problem.h"

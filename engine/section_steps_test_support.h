@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/input/test_channel_files.h"
+#include "engine/records/test_channel_files.h"
 #include "include/problem.h"
 #include "include/sections.h"
 #include "include/unit_labels.h"

@@ -1,7 +1,7 @@
 // The step of the soil block of a problem: the block read, or the run ended on a table overflow.
 #include "engine/input/soil_records.h"
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/text_records.h"
 #include "engine/report/soil_block_errors.h"
 
 namespace korvan {

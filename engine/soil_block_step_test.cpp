@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/test_channel_files.h"
 #include "engine/problem_steps.h"
+#include "engine/records/test_channel_files.h"
 #include "include/problem.h"
 #include "include/soil_layers.h"
 

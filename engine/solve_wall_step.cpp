@@ -1,8 +1,8 @@
 // The step of the beam-column solution: the wall checked for what the elimination can take, the
 // problem heading and the monitor header written, the iteration run with the monitor file as its
 // sink, and its outcome kept for the results.
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/text_records.h"
 #include "engine/report/iteration_monitor.h"
 #include "engine/report/problem_echo.h"
 #include "engine/report/run_report.h"

@@ -7,8 +7,8 @@
 #include <new>
 #include <string>
 
-#include "engine/input/test_channel_files.h"
-#include "engine/input/text_records.h"
+#include "engine/records/test_channel_files.h"
+#include "engine/records/text_records.h"
 #include "engine/report/iteration_monitor.h"
 #include "engine/wall/wall_setup_test_support.h"
 #include "engine/wall/wall_solution.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/input/test_channel_files.h"
 #include "engine/problem_steps.h"
+#include "engine/records/test_channel_files.h"
 #include "engine/report/iteration_monitor.h"
 #include "engine/wall/wall_setup_test_support.h"
 #include "engine/wall/wall_solution.h"

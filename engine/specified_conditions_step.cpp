@@ -2,8 +2,8 @@
 // coded onto the slots of its station and echoed; a condition out of order or off the wall ends
 // the run.
 #include "engine/input/problem_records.h"
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/text_records.h"
 #include "engine/report/problem_echo.h"
 #include "engine/wall/station_model.h"
 #include "include/problem.h"

@@ -1,7 +1,7 @@
 // The end check of Table 4, once the pressure loads are in: nothing may stand at the two stations
 // below the bottom of the wall.
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/text_records.h"
 #include "engine/report/station_table_echo.h"
 #include "engine/wall/table_placement.h"
 #include "include/problem.h"

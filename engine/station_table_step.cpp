@@ -3,8 +3,8 @@
 // as it comes; a range out of order or off the wall, or an anchor off the wall, ends the run.
 #include "engine/input/anchor_records.h"
 #include "engine/input/station_table_records.h"
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/text_records.h"
 #include "engine/report/anchor_echo.h"
 #include "engine/report/problem_echo.h"
 #include "engine/report/station_table_echo.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/test_channel_files.h"
 #include "engine/problem_steps.h"
+#include "engine/records/test_channel_files.h"
 #include "engine/wall/station_model.h"
 #include "include/anchors.h"
 #include "include/epcom.h"

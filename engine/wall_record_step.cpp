@@ -2,8 +2,8 @@
 // wall with more stations than the station arrays hold or a closure tolerance that the iteration
 // could never meet, and the constants of the station model derived from it.
 #include "engine/input/problem_records.h"
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/text_records.h"
 #include "engine/report/problem_echo.h"
 #include "engine/wall/station_model.h"
 #include "engine/wall/wall_solution.h"

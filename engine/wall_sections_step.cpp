@@ -2,8 +2,8 @@
 // group I6) read, their derived values computed and echoed, and the cross sections that the wall
 // sections name checked against the tables.
 #include "engine/input/section_records.h"
-#include "engine/input/text_records.h"
 #include "engine/problem_steps.h"
+#include "engine/records/text_records.h"
 #include "engine/report/cross_section_echo.h"
 #include "engine/report/problem_echo.h"
 #include "engine/report/section_echo.h"

@@ -17,9 +17,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/input/channel_table.h"
-#include "engine/input/process_end.h"
-#include "engine/input/text_records.h"
+#include "engine/records/channel_table.h"
+#include "engine/records/process_end.h"
+#include "engine/records/text_records.h"
 #include "engine/wallan.h"
 #include "fuzz/shared_areas_reset.h"
 

@@ -1,6 +1,6 @@
 #include "soil_curves/pygen.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
 #include "include/py_generation.h"

@@ -1,6 +1,6 @@
 #include "soil_curves/pygen_layers.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/py_generation.h"
 #include "include/py_profile.h"
 #include "soil_curves/pygen_frame.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/input/test_channel_files.h"
+#include "engine/records/test_channel_files.h"
 #include "include/soil_types.h"
 #include "include/unit_labels.h"
 #include "soil_curves/pygen_frame.h"

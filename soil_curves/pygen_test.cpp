@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/input/test_channel_files.h"
+#include "engine/records/test_channel_files.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
 #include "include/py_generation.h"

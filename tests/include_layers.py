@@ -5,13 +5,14 @@ The calls go one way: the steps on top, the readers, the computation and the wri
 them, the shared areas at the bottom.
 
   include/                  the shared areas and shared types: include only include/.
-  engine/input/ text records  the text-record layer (TEXT_RECORDS below): include/ and the
-                            text-record layer.
-  engine/input/ readers     every other file there: include/ and engine/input/.
+  engine/records/           the text-record layer, on which the readers and the writers both
+                            stand: include/ and engine/records/.
+  engine/input/             readers: include/, engine/records/ and engine/input/.
   engine/wall/              computation: include/, engine/wall/ and the models of
-                            soil_curves/ and earth_pressure/; never a file, so never engine/input/.
-  engine/report/            writers: include/, engine/report/ and, of engine/input/, only the
-                            text-record header engine/input/text_records.h, the one thing the
+                            soil_curves/ and earth_pressure/; never a file, so never
+                            engine/records/ or engine/input/.
+  engine/report/            writers: include/, engine/report/ and, of engine/records/, only the
+                            text-record header engine/records/text_records.h, the one thing the
                             writers share with the readers (their tests also its test files).
   engine/*                  the problem loop and its steps: anything in engine/, include/,
                             soil_curves/ and earth_pressure/ except the subsystems' writers.
@@ -19,7 +20,7 @@ them, the shared areas at the bottom.
     models                  include/ and the models of their own subsystem.
     steps                   the entry step (files named pygen* in soil_curves/, epgen* in
                             earth_pressure/) and the report writers (files under report/):
-                            include/, their own subsystem, engine/input/text_records.h and the
+                            include/, their own subsystem, engine/records/text_records.h and the
                             report line helpers engine/report/line_helpers.h (their tests also
                             the text-record test files). A writer includes no step.
     The two subsystems never include each other.
@@ -28,10 +29,10 @@ them, the shared areas at the bottom.
   bench/, fuzz/             the engine: engine/, include/, soil_curves/, earth_pressure/ (and
                             their own folder).
 
-Nothing beneath the steps includes a step: no rule above lets engine/input/, engine/wall/,
-engine/report/, include/ or a model reach a file directly in engine/. A test (NAME_test.cpp)
-and a test support header follow the rule of the folder they sit in. Quoted includes name a
-file of the repository from its root, and no header name stands in two folders.
+Nothing beneath the steps includes a step: no rule above lets engine/records/, engine/input/,
+engine/wall/, engine/report/, include/ or a model reach a file directly in engine/. A test
+(NAME_test.cpp) and a test support header follow the rule of the folder they sit in. Quoted
+includes name a file of the repository from its root, and no header name stands in two folders.
 
 Usage: include_layers.py ROOT       check the tree under ROOT
        include_layers.py --self-test  check the rules on a table of cases
@@ -48,23 +49,11 @@ SOURCE_DIRS = ("engine", "include", "soil_curves", "earth_pressure", "host", "te
                "fuzz")
 SUBSYSTEMS = {"soil_curves": "pygen", "earth_pressure": "epgen"}
 
-# The text-record layer of engine/input/: reading and writing records of every file.
-TEXT_RECORDS = {
-    "text_records", "channel_table", "channels", "characters", "fatal_errors", "free_format_read",
-    "layout_parse", "layout_write", "list_write", "number_fields", "text_field_read",
-    "value_scan", "test_channel_files", "process_end",
-}
-TEXT_RECORD_HEADER = "engine/input/text_records.h"
-TEXT_RECORD_TEST_FILES = "engine/input/test_channel_files.h"
+TEXT_RECORD_HEADER = "engine/records/text_records.h"
+TEXT_RECORD_TEST_FILES = "engine/records/test_channel_files.h"
 LINE_HELPERS = "engine/report/line_helpers.h"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
-
-
-def stem(path):
-    """The unit a file belongs to: its name without extension and without _test."""
-    name = os.path.splitext(os.path.basename(path))[0]
-    return name[:-len("_test")] if name.endswith("_test") else name
 
 
 def is_test(path):
@@ -79,10 +68,10 @@ def layer(path):
     if top == "engine":
         if len(parts) == 2:
             return "step"
-        if parts[1] == "input":
-            return "text records" if stem(path) in TEXT_RECORDS else "reader"
-        if parts[1] in ("wall", "report"):
-            return {"wall": "computation", "report": "writer"}[parts[1]]
+        folders = {"records": "text records", "input": "reader", "wall": "computation",
+                   "report": "writer"}
+        if parts[1] in folders:
+            return folders[parts[1]]
         return "engine/" + parts[1]
     if top in SUBSYSTEMS:
         if parts[1] == "report":
@@ -102,10 +91,10 @@ def allowed(src, dst):
         rule = "the shared areas include only include/"
     elif src_layer == "text records":
         ok = dst_layer in ("include", "text records")
-        rule = "the text-record layer includes only include/ and itself"
+        rule = "the text-record layer engine/records/ includes only include/ and itself"
     elif src_layer == "reader":
         ok = dst_layer in ("include", "text records", "reader")
-        rule = "a reader includes only include/ and engine/input/"
+        rule = "a reader includes only include/, engine/records/ and engine/input/"
     elif src_layer == "computation":
         ok = dst_layer in ("include", "computation", "soil_curves model", "earth_pressure model")
         rule = ("engine/wall/ includes only include/, engine/wall/ and the subsystems' models: it "
@@ -186,37 +175,37 @@ def check(root):
 # (including file, included file, whether the include keeps to the layering)
 CASES = [
     ("include/problem.h", "include/fixed_text.h", True),
-    ("include/problem.h", "engine/input/text_records.h", False),
-    ("engine/input/layout_write.cpp", "engine/input/number_fields.h", True),
-    ("engine/input/text_records.h", "engine/input/section_records.h", False),
-    ("engine/input/section_records.cpp", "engine/input/text_records.h", True),
+    ("include/problem.h", "engine/records/text_records.h", False),
+    ("engine/records/layout_write.cpp", "engine/records/number_fields.h", True),
+    ("engine/records/text_records.h", "engine/input/section_records.h", False),
+    ("engine/input/section_records.cpp", "engine/records/text_records.h", True),
     ("engine/input/section_records.cpp", "engine/report/section_echo.h", False),
     ("engine/input/section_records.cpp", "engine/wall/section_properties.h", False),
     ("engine/input/section_records.cpp", "engine/problem_steps.h", False),
     ("engine/wall/wall_solution.cpp", "engine/wall/recursion.h", True),
-    ("engine/wall/wall_solution.cpp", "engine/input/text_records.h", False),
+    ("engine/wall/wall_solution.cpp", "engine/records/text_records.h", False),
     ("engine/wall/wall_solution.cpp", "engine/report/iteration_monitor.h", False),
     ("engine/wall/wall_solution.cpp", "engine/problem_steps.h", False),
     ("engine/wall/table_placement.cpp", "earth_pressure/surcharge.h", True),
     ("engine/wall/table_placement.cpp", "earth_pressure/epgen.h", False),
-    ("engine/report/section_echo.cpp", "engine/input/text_records.h", True),
+    ("engine/report/section_echo.cpp", "engine/records/text_records.h", True),
     ("engine/report/section_echo.cpp", "engine/report/line_helpers.h", True),
     ("engine/report/section_echo.cpp", "engine/input/section_records.h", False),
-    ("engine/report/section_echo.cpp", "engine/input/channel_table.h", False),
+    ("engine/report/section_echo.cpp", "engine/records/channel_table.h", False),
     ("engine/report/section_echo.cpp", "engine/wall/section_properties.h", False),
-    ("engine/report/section_echo_test.cpp", "engine/input/test_channel_files.h", True),
-    ("engine/report/section_echo.cpp", "engine/input/test_channel_files.h", False),
+    ("engine/report/section_echo_test.cpp", "engine/records/test_channel_files.h", True),
+    ("engine/report/section_echo.cpp", "engine/records/test_channel_files.h", False),
     ("engine/wall_sections_step.cpp", "engine/input/section_records.h", True),
     ("engine/wall_sections_step.cpp", "engine/wall/section_properties.h", True),
     ("engine/py_curves_step.cpp", "soil_curves/pygen.h", True),
     ("engine/py_curves_step.cpp", "soil_curves/report/soil_table.h", False),
     ("soil_curves/sand.cpp", "include/soil_layers.h", True),
     ("soil_curves/sand.cpp", "soil_curves/profile.h", True),
-    ("soil_curves/sand.cpp", "engine/input/text_records.h", False),
+    ("soil_curves/sand.cpp", "engine/records/text_records.h", False),
     ("soil_curves/sand.cpp", "soil_curves/pygen.h", False),
     ("soil_curves/sand.cpp", "soil_curves/report/soil_table.h", False),
     ("soil_curves/sand.cpp", "earth_pressure/coefficients.h", False),
-    ("soil_curves/pygen.cpp", "engine/input/text_records.h", True),
+    ("soil_curves/pygen.cpp", "engine/records/text_records.h", True),
     ("soil_curves/pygen.cpp", "engine/report/line_helpers.h", True),
     ("soil_curves/pygen.cpp", "soil_curves/report/soil_table.h", True),
     ("soil_curves/pygen.cpp", "engine/report/problem_echo.h", False),
@@ -231,13 +220,13 @@ CASES = [
     ("host/main.cpp", "engine/wallan.h", False),
     ("tests/run_control_test.cpp", "tests/e2e_harness.h", True),
     ("tests/run_control_test.cpp", "engine/wallan.h", False),
-    ("soil_curves/pygen_test.cpp", "engine/input/test_channel_files.h", True),
-    ("soil_curves/pygen.cpp", "engine/input/test_channel_files.h", False),
-    ("soil_curves/sand_test.cpp", "engine/input/test_channel_files.h", False),
+    ("soil_curves/pygen_test.cpp", "engine/records/test_channel_files.h", True),
+    ("soil_curves/pygen.cpp", "engine/records/test_channel_files.h", False),
+    ("soil_curves/sand_test.cpp", "engine/records/test_channel_files.h", False),
     ("bench/iteration_bench.cpp", "engine/wall/recursion.h", True),
     ("bench/iteration_bench.cpp", "tests/e2e_harness.h", False),
-    ("engine/input/fatal_errors.cpp", "engine/input/process_end.h", True),
-    ("fuzz/whole_run_fuzz.cpp", "engine/input/channel_table.h", True),
+    ("engine/records/fatal_errors.cpp", "engine/records/process_end.h", True),
+    ("fuzz/whole_run_fuzz.cpp", "engine/records/channel_table.h", True),
     ("fuzz/whole_run_fuzz.cpp", "tests/e2e_harness.h", False),
 ]
 

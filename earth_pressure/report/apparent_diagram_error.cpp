@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "earth_pressure/report/depth_line.h"
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "earth_pressure/report/report_test_support.h"
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/epcom.h"
 
 namespace korvan {

@@ -1,6 +1,6 @@
 #include "earth_pressure/report/depth_line.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/problem.h"
 
 namespace korvan {

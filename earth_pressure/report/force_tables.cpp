@@ -1,6 +1,6 @@
 #include "earth_pressure/report/force_tables.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/epcom.h"
 #include "include/problem.h"
 

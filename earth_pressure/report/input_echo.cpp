@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "earth_pressure/report/depth_line.h"
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/epcom.h"
 #include "include/problem.h"
 #include "include/soil_layers.h"

@@ -1,6 +1,6 @@
 #include "earth_pressure/report/pressure_table_file.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 

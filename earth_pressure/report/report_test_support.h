@@ -1,7 +1,7 @@
 // The report lines that a writer of the earth-pressure generator leaves, for its tests.
 #pragma once
 
-#include "engine/input/test_channel_files.h"
+#include "engine/records/test_channel_files.h"
 #include "include/problem.h"
 #include "include/unit_labels.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "earth_pressure/report/report_test_support.h"
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 namespace {

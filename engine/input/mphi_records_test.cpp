@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/test_channel_files.h"
+#include "engine/records/test_channel_files.h"
 
 namespace korvan {
 namespace {

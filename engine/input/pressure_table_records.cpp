@@ -1,6 +1,6 @@
 #include "engine/input/pressure_table_records.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/run_state.h"
 
 namespace korvan {

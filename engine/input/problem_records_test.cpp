@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "engine/input/test_channel_files.h"
+#include "engine/records/test_channel_files.h"
 
 namespace korvan {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/input/py_curve_file.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/py_curves.h"
 
 namespace korvan {

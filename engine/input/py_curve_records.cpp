@@ -1,7 +1,7 @@
 #include "engine/input/py_curve_records.h"
 
 #include "engine/input/py_curve_file.h"
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 

@@ -1,6 +1,6 @@
 #include "engine/input/run_file.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 

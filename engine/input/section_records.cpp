@@ -1,6 +1,6 @@
 #include "engine/input/section_records.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/test_channel_files.h"
-#include "engine/input/text_records.h"
+#include "engine/records/test_channel_files.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/input/soil_records.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/problem.h"
 #include "include/soil_layers.h"
 #include "include/soil_types.h"

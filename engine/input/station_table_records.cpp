@@ -1,6 +1,6 @@
 #include "engine/input/station_table_records.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/anchors.h"
 #include "include/run_state.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/test_channel_files.h"
+#include "engine/records/test_channel_files.h"
 #include "include/anchors.h"
 #include "include/problem.h"
 #include "include/unit_labels.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "engine/report/line_helpers.h"
 #include "include/problem.h"
 

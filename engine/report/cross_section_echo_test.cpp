@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/test_channel_files.h"
+#include "engine/records/test_channel_files.h"
 #include "include/unit_labels.h"
 
 namespace korvan {

@@ -1,6 +1,6 @@
 #include "engine/report/iteration_monitor.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 

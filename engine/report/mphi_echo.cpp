@@ -1,6 +1,6 @@
 #include "engine/report/mphi_echo.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "engine/report/line_helpers.h"
 #include "include/problem.h"
 

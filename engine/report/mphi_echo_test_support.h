@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/input/test_channel_files.h"
+#include "engine/records/test_channel_files.h"
 #include "include/sections.h"
 #include "include/unit_labels.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/anchors.h"
 #include "include/problem.h"
 #include "include/results.h"

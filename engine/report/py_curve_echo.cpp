@@ -1,6 +1,6 @@
 #include "engine/report/py_curve_echo.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
 

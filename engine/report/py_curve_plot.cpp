@@ -1,6 +1,6 @@
 #include "engine/report/py_curve_plot.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/problem.h"
 #include "include/run_state.h"
 

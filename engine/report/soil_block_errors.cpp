@@ -1,6 +1,6 @@
 #include "engine/report/soil_block_errors.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/soil_layers.h"
 
 namespace korvan {

@@ -1,6 +1,6 @@
 #include "soil_curves/report/profile_warnings.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/test_channel_files.h"
+#include "engine/records/test_channel_files.h"
 #include "include/problem.h"
 #include "include/unit_labels.h"
 

@@ -1,6 +1,6 @@
 #include "soil_curves/report/silt_heading.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/problem.h"
 #include "include/py_generation.h"
 

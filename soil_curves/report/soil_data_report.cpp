@@ -1,6 +1,6 @@
 #include "soil_curves/report/soil_data_report.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/problem.h"
 #include "include/py_curves.h"
 #include "include/py_profile.h"

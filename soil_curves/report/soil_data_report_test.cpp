@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/input/test_channel_files.h"
+#include "engine/records/test_channel_files.h"
 #include "include/problem.h"
 #include "include/py_profile.h"
 #include "include/soil_layers.h"

@@ -1,6 +1,6 @@
 #include "soil_curves/report/stiff_clay_heading.h"
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 #include "include/problem.h"
 
 namespace korvan {

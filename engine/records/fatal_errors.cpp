@@ -1,12 +1,12 @@
 // The fatal end of a run on an input/output error, and the numbered stop.
-#include "engine/input/fatal_errors.h"
+#include "engine/records/fatal_errors.h"
 
 #include <cstdio>
 #include <string>
 
-#include "engine/input/channel_table.h"
-#include "engine/input/process_end.h"
-#include "engine/input/text_records.h"
+#include "engine/records/channel_table.h"
+#include "engine/records/process_end.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 

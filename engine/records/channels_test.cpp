@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/input/fatal_errors.h"
-#include "engine/input/test_channel_files.h"
-#include "engine/input/text_records.h"
+#include "engine/records/fatal_errors.h"
+#include "engine/records/test_channel_files.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "engine/input/layout_parse.h"
-#include "engine/input/test_channel_files.h"
-#include "engine/input/text_records.h"
+#include "engine/records/layout_parse.h"
+#include "engine/records/test_channel_files.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 namespace {

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 
 namespace korvan::testing_files {
 

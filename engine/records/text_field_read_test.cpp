@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/input/channel_table.h"
-#include "engine/input/test_channel_files.h"
-#include "engine/input/text_records.h"
+#include "engine/records/channel_table.h"
+#include "engine/records/test_channel_files.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 namespace {

@@ -4,7 +4,7 @@
 // even digit. For up to 17 digits they come from exact integer arithmetic on the value's
 // mantissa and exponent, when the numbers fit 128 bits (every value a report is likely to
 // hold); otherwise, and for more digits, from std::to_chars, which is correctly rounded too.
-#include "engine/input/number_fields.h"
+#include "engine/records/number_fields.h"
 
 #include <bit>
 #include <charconv>
@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/input/characters.h"
+#include "engine/records/characters.h"
 
 namespace korvan {
 

@@ -1,11 +1,11 @@
-#include "engine/input/value_scan.h"
+#include "engine/records/value_scan.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "engine/input/text_records.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/channel_table.h"
-#include "engine/input/number_fields.h"
-#include "engine/input/text_records.h"
+#include "engine/records/channel_table.h"
+#include "engine/records/number_fields.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 

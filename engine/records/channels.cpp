@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "engine/input/channel_table.h"
-#include "engine/input/fatal_errors.h"
-#include "engine/input/text_records.h"
+#include "engine/records/channel_table.h"
+#include "engine/records/fatal_errors.h"
+#include "engine/records/text_records.h"
 #include "include/run_state.h"
 
 namespace korvan {

@@ -2,11 +2,11 @@
 // null values, repeat counts and quoted texts, taken from as many records as a read needs.
 #include <string>
 
-#include "engine/input/channel_table.h"
-#include "engine/input/characters.h"
-#include "engine/input/fatal_errors.h"
-#include "engine/input/text_records.h"
-#include "engine/input/value_scan.h"
+#include "engine/records/channel_table.h"
+#include "engine/records/characters.h"
+#include "engine/records/fatal_errors.h"
+#include "engine/records/text_records.h"
+#include "engine/records/value_scan.h"
 
 namespace korvan {
 

@@ -1,13 +1,13 @@
 // Integer and real values of the free-format read, correctly rounded to double precision.
-#include "engine/input/value_scan.h"
+#include "engine/records/value_scan.h"
 
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "engine/input/characters.h"
-#include "engine/input/text_records.h"
+#include "engine/records/characters.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 

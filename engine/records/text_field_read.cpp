@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/input/channel_table.h"
-#include "engine/input/text_records.h"
+#include "engine/records/channel_table.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 

@@ -15,9 +15,9 @@
 #include <cstring>
 #include <string>
 
-#include "engine/input/reference_test_support.h"
-#include "engine/input/text_records.h"
-#include "engine/input/value_scan.h"
+#include "engine/records/reference_test_support.h"
+#include "engine/records/text_records.h"
+#include "engine/records/value_scan.h"
 
 namespace korvan {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/input/process_end.h"
+#include "engine/records/process_end.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "engine/input/number_fields.h"
+#include "engine/records/number_fields.h"
 
 #include <gtest/gtest.h>
 

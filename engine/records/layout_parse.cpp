@@ -1,12 +1,12 @@
 // The parser of layout texts and the process-wide store of parsed layouts.
-#include "engine/input/layout_parse.h"
+#include "engine/records/layout_parse.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
 
-#include "engine/input/characters.h"
+#include "engine/records/characters.h"
 
 namespace korvan {
 

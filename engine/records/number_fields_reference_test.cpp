@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/number_fields.h"
-#include "engine/input/reference_test_support.h"
+#include "engine/records/number_fields.h"
+#include "engine/records/reference_test_support.h"
 
 namespace korvan {
 namespace {

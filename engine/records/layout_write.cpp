@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/channel_table.h"
-#include "engine/input/layout_parse.h"
-#include "engine/input/number_fields.h"
-#include "engine/input/text_records.h"
+#include "engine/records/channel_table.h"
+#include "engine/records/layout_parse.h"
+#include "engine/records/number_fields.h"
+#include "engine/records/text_records.h"
 
 namespace korvan {
 

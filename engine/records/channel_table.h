@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/characters.h"
+#include "engine/records/characters.h"
 
 namespace korvan {
 
