@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,12 +77,13 @@ int move_layers(std::string& input) {
     std::vector<std::string> lines;
     std::istringstream in(input);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    const std::regex number(R"([-+0-9.eEdD]+)");
-    const auto tokens = [&](const std::string& line) {
+    // The words of a line that holds numbers only (none for any other line).
+    const auto tokens = [](const std::string& line) {
         std::vector<std::string> t;
         std::istringstream words(line);
         for (std::string w; words >> w;) {
-            if (!std::regex_match(w, number)) return std::vector<std::string>{};
+            if (w.find_first_not_of("+-0123456789.eEdD") != std::string::npos)
+                return std::vector<std::string>{};
             t.push_back(w);
         }
         return t;
@@ -95,7 +95,7 @@ int move_layers(std::string& input) {
             tokens(lines[i + 2]).size() != 6) {
             continue;
         }
-        if (!std::regex_match(head[0], std::regex("[1-7]"))) continue;
+        if (head[0].size() != 1 || head[0][0] < '1' || head[0][0] > '7') continue;
         const std::size_t at = lines[i].find(head[0]);
         lines[i].replace(at, 1, std::to_string(std::stoi(head[0]) + SPARE_OFFSET));
         ++moved;
