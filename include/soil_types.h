@@ -43,7 +43,9 @@ struct SoilTypeRow {
     bool rock;               // no optional coefficient; counts in the depth into the rock below
     bool slope_warning;      // a backfill slope as steep as its friction angle is warned of
     bool soft_clay_diagram;  // as the first layer: the soft-clay shape of the uniform clay diagram
-    EquivalentDepthForm equivalent_depth;  // how the equivalent depth of the layer is found
+    // How the equivalent depth of the layer is found, where its p-y model asks for one (the
+    // models of stiff clay with free water, rock and weak rock do not).
+    EquivalentDepthForm equivalent_depth_form;
     bool buoyant_below_water;  // the p-y vertical stress takes it buoyant below the water table
 };
 
@@ -62,7 +64,7 @@ inline constexpr SoilTypeRow SOFT_CLAY_TYPE = {
     .rock = false,
     .slope_warning = false,
     .soft_clay_diagram = true,
-    .equivalent_depth = EquivalentDepthForm::SoftClay,
+    .equivalent_depth_form = EquivalentDepthForm::SoftClay,
     .buoyant_below_water = false,
 };
 
@@ -79,7 +81,7 @@ inline constexpr SoilTypeRow STIFF_CLAY_FREE_WATER_TYPE = {
     .rock = false,
     .slope_warning = false,
     .soft_clay_diagram = false,
-    .equivalent_depth = EquivalentDepthForm::SoftClay,
+    .equivalent_depth_form = EquivalentDepthForm::SoftClay,
     .buoyant_below_water = false,
 };
 
@@ -96,7 +98,7 @@ inline constexpr SoilTypeRow STIFF_CLAY_NO_FREE_WATER_TYPE = {
     .rock = false,
     .slope_warning = false,
     .soft_clay_diagram = false,
-    .equivalent_depth = EquivalentDepthForm::StiffClay,
+    .equivalent_depth_form = EquivalentDepthForm::StiffClay,
     .buoyant_below_water = false,
 };
 
@@ -113,7 +115,7 @@ inline constexpr SoilTypeRow SAND_TYPE = {
     .rock = false,
     .slope_warning = true,
     .soft_clay_diagram = false,
-    .equivalent_depth = EquivalentDepthForm::FrictionNoCohesion,
+    .equivalent_depth_form = EquivalentDepthForm::FrictionNoCohesion,
     .buoyant_below_water = true,
 };
 
@@ -130,7 +132,7 @@ inline constexpr SoilTypeRow SILT_TYPE = {
     .rock = false,
     .slope_warning = false,
     .soft_clay_diagram = false,
-    .equivalent_depth = EquivalentDepthForm::FrictionCohesion,
+    .equivalent_depth_form = EquivalentDepthForm::FrictionCohesion,
     .buoyant_below_water = false,
 };
 
@@ -147,7 +149,7 @@ inline constexpr SoilTypeRow ROCK_TYPE = {
     .rock = true,
     .slope_warning = false,
     .soft_clay_diagram = false,
-    .equivalent_depth = EquivalentDepthForm::SoftClay,
+    .equivalent_depth_form = EquivalentDepthForm::SoftClay,
     .buoyant_below_water = false,
 };
 
@@ -164,7 +166,7 @@ inline constexpr SoilTypeRow WEAK_ROCK_TYPE = {
     .rock = true,
     .slope_warning = false,
     .soft_clay_diagram = false,
-    .equivalent_depth = EquivalentDepthForm::SoftClay,
+    .equivalent_depth_form = EquivalentDepthForm::SoftClay,
     .buoyant_below_water = false,
 };
 
@@ -207,7 +209,7 @@ inline constexpr SoilTypeRow SOIL_TYPE_BELOW_TABLE = {
     .rock = false,
     .slope_warning = false,
     .soft_clay_diagram = false,
-    .equivalent_depth = EquivalentDepthForm::SoftClay,
+    .equivalent_depth_form = EquivalentDepthForm::SoftClay,
     .buoyant_below_water = false,
 };
 
@@ -225,7 +227,7 @@ inline constexpr SoilTypeRow SOIL_TYPE_ABOVE_TABLE = {
     .rock = false,
     .slope_warning = false,
     .soft_clay_diagram = false,
-    .equivalent_depth = EquivalentDepthForm::SoftClay,
+    .equivalent_depth_form = EquivalentDepthForm::SoftClay,
     .buoyant_below_water = false,
 };
 

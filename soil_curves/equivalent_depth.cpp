@@ -120,7 +120,7 @@ void EQDEPTH(const int& k) {
     double s = 0.0;
     for (int i = 1; i < k; ++i) s = s + e.PU_INTEGRAL[i];
     double depth = 0.0;
-    switch (soil_type(PY_LAYERS.PY_LAYER_TYPES[k]).equivalent_depth) {
+    switch (soil_type(PY_LAYERS.PY_LAYER_TYPES[k]).equivalent_depth_form) {
         case EquivalentDepthForm::SoftClay:
             depth = soft_clay_depth(s);
             break;

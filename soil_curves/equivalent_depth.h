@@ -6,10 +6,10 @@
 
 namespace korvan {
 
-// EQ_DEPTH(k) from PU_INTEGRAL(1..k-1), the type of layer k and the values that its model has
-// just taken into STATION_SOIL for the layer's first station on the excavation side. Called at
-// that station, before the model forms the curve (station_curve.h), for the models that measure
-// their depths from it.
+// EQ_DEPTH(k) from PU_INTEGRAL(1..k-1), the type of layer k and the values of the layer's first
+// station on the excavation side in STATION_SOIL, stored once its model has taken them. Called
+// at that station, before the model forms the curve (station_curve.h), for the models that
+// measure their depths from it.
 void EQDEPTH(const int& k);
 
 }  // namespace korvan

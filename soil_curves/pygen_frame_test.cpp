@@ -45,10 +45,11 @@ void fake_heading(int ch, const StationValues& v, CurveSide side) {
     write_fmt(ch, "('HEADING',I2,F8.2,F5.1)", {static_cast<int>(side), v.depth, v.c});
 }
 
-const SoilModelRow FAKE = {.enter = nullptr,
+const SoilModelRow FAKE = {.code = 1,
+                           .enter = nullptr,
                            .model = {.take = fake_take,
                                      .curve = fake_model,
-                                     .equivalent_depth = EquivalentDepthUse::None,
+                                     .equivalent_depth_use = EquivalentDepthUse::None,
                                      .resistance_sum = ResistanceSum::None},
                            .heading = fake_heading,
                            .row_layout = "(1X,20X,2F20.3)",

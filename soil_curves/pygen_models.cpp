@@ -31,6 +31,7 @@ constexpr const char* RECORD_ROCK = "(I5,1X,1P,2E10.3)";
 
 // Soft clay, and every code outside the table.
 constexpr SoilModelRow SOFT_CLAY_ROW = {
+    .code = SOFT_CLAY,
     .enter = enter_soft_clay,
     .model = SOFT_CLAY_MODEL,
     .heading = write_soft_clay_heading,
@@ -44,6 +45,7 @@ constexpr SoilModelRow SOFT_CLAY_ROW = {
 
 // Stiff clay with free water.
 constexpr SoilModelRow STIFF_CLAY_FREE_WATER_ROW = {
+    .code = STIFF_CLAY_FREE_WATER,
     .enter = nullptr,
     .model = STIFF_CLAY_FREE_WATER_MODEL,
     .heading = write_stiff_clay_free_water_heading,
@@ -57,6 +59,7 @@ constexpr SoilModelRow STIFF_CLAY_FREE_WATER_ROW = {
 
 // Stiff clay without free water.
 constexpr SoilModelRow STIFF_CLAY_ROW = {
+    .code = STIFF_CLAY_NO_FREE_WATER,
     .enter = nullptr,
     .model = STIFF_CLAY_MODEL,
     .heading = write_stiff_clay_heading,
@@ -70,6 +73,7 @@ constexpr SoilModelRow STIFF_CLAY_ROW = {
 
 // Sand.
 constexpr SoilModelRow SAND_ROW = {
+    .code = SAND,
     .enter = enter_sand,
     .model = SAND_MODEL,
     .heading = write_sand_heading,
@@ -83,6 +87,7 @@ constexpr SoilModelRow SAND_ROW = {
 
 // Silt.
 constexpr SoilModelRow SILT_ROW = {
+    .code = SILT,
     .enter = enter_silt,
     .model = SILT_MODEL,
     .heading = write_silt_heading,
@@ -96,6 +101,7 @@ constexpr SoilModelRow SILT_ROW = {
 
 // Rock, whose heading names the side itself and whose model applies the p-multiplier.
 constexpr SoilModelRow ROCK_ROW = {
+    .code = ROCK,
     .enter = nullptr,
     .model = ROCK_MODEL,
     .heading = write_rock_heading,
@@ -109,6 +115,7 @@ constexpr SoilModelRow ROCK_ROW = {
 
 // Weak rock.
 constexpr SoilModelRow WEAK_ROCK_ROW = {
+    .code = WEAK_ROCK,
     .enter = enter_weak_rock,
     .model = WEAK_ROCK_MODEL,
     .heading = write_weak_rock_heading,
@@ -123,14 +130,21 @@ constexpr SoilModelRow WEAK_ROCK_ROW = {
 // The rows in type code order, 1 to 7. A build may register the models of further codes after
 // these, each code with its row in the table of soil types: KORVAN_EXTRA_SOIL_MODEL_ROWS names a
 // file of their rows (the tests register copies of these seven so).
-const SoilModelRow ROWS[] = {
+constexpr SoilModelRow ROWS[] = {
     SOFT_CLAY_ROW, STIFF_CLAY_FREE_WATER_ROW, STIFF_CLAY_ROW, SAND_ROW, SILT_ROW, ROCK_ROW,
     WEAK_ROCK_ROW,
 #ifdef KORVAN_EXTRA_SOIL_MODEL_ROWS
 #include KORVAN_EXTRA_SOIL_MODEL_ROWS
 #endif
 };
-static_assert(std::size(ROWS) == std::size(SOIL_TYPES), "a model for every type of the table");
+constexpr bool rows_follow_the_soil_types() {
+    if (std::size(ROWS) != std::size(SOIL_TYPES)) return false;
+    for (std::size_t i = 0; i < std::size(ROWS); ++i) {
+        if (ROWS[i].code != SOIL_TYPES[i].code) return false;
+    }
+    return true;
+}
+static_assert(rows_follow_the_soil_types(), "a model for every type of the table, in its order");
 
 }  // namespace
 

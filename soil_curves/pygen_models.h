@@ -8,6 +8,7 @@
 namespace korvan {
 
 struct SoilModelRow {
+    int code;          // the type code, as in the table of soil types
     LayerEntry enter;  // nullptr when the model sets nothing on entry
     SoilModel model;
     StationHeading heading;

@@ -20,7 +20,7 @@ void ROCKPY(const StationPlace& at, StationCurve& out);
 
 inline constexpr SoilModel ROCK_MODEL = {.take = take_rock_values,
                                          .curve = ROCKPY,
-                                         .equivalent_depth = EquivalentDepthUse::None,
+                                         .equivalent_depth_use = EquivalentDepthUse::None,
                                          .resistance_sum = ResistanceSum::None};
 
 }  // namespace korvan

@@ -84,18 +84,6 @@ SandResistance sand_resistance(const StationPlace& at, const StationValues& v, c
     return r;
 }
 
-// The soil values of a station, taken on the excavation side at the station depth, and the
-// refusal of those that give no curve.
-CurveRefusal take_soil_values(const StationPlace& at, StationValues& v) {
-    take_friction_values(at, v, false);
-    if (v.kpy < NO_MODULUS) v.kpy = default_sand_modulus(v.phi, v.gamma, v.kpy);
-    const CurveRefusal r = refuse_friction(v.phi * 180.0 / SAND_PI);
-    if (r.quantity != nullptr) return r;
-    if (!(v.gamma > 0.0)) return refuse("EFFECTIVE UNIT WEIGHT", v.gamma, "MUST BE ABOVE", 0.0);
-    if (!(v.kpy > 0.0)) return refuse("SUBGRADE MODULUS", v.kpy, "MUST BE ABOVE", 0.0);
-    return {};
-}
-
 // The resistance of the curve at deflection y: the initial line up to yk (below ym), the power
 // law up to ym, the straight part up to yu, then pu; never above the initial line.
 double resistance(const PowerCurve& c, double y) {
@@ -126,8 +114,12 @@ void enter_sand(int /*k*/) {
 
 CurveRefusal take_sand_values(const StationPlace& at, LayerWork& work) {
     StationValues& v = work.soil;
-    const CurveRefusal r = take_soil_values(at, v);
+    take_friction_values(at, v, false);
+    if (v.kpy < NO_MODULUS) v.kpy = default_sand_modulus(v.phi, v.gamma, v.kpy);
+    const CurveRefusal r = refuse_friction(v.phi * 180.0 / SAND_PI);
     if (r.quantity != nullptr) return r;
+    if (!(v.gamma > 0.0)) return refuse("EFFECTIVE UNIT WEIGHT", v.gamma, "MUST BE ABOVE", 0.0);
+    if (!(v.kpy > 0.0)) return refuse("SUBGRADE MODULUS", v.kpy, "MUST BE ABOVE", 0.0);
     const WedgeAngles w = wedge_angles(v.phi, SAND_PI);
     store_wedge_terms(w, w.Ka);
     return {};

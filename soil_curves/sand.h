@@ -26,7 +26,7 @@ void SANDPY(const StationPlace& at, StationCurve& out);
 inline constexpr SoilModel SAND_MODEL = {
     .take = take_sand_values,
     .curve = SANDPY,
-    .equivalent_depth = EquivalentDepthUse::LayersBelowTheFirst,
+    .equivalent_depth_use = EquivalentDepthUse::LayersBelowTheFirst,
     .resistance_sum = ResistanceSum::TrapezoidsToLayerBottom};
 
 // The subgrade modulus of sand when none is given, from the friction angle phi (radians) and

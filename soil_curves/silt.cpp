@@ -75,12 +75,6 @@ double wedge_ka(double phi, double ka_level, CurveRefusal& refusal) {
     return cos_theta * (cos_theta - std::sqrt(root)) / (cos_theta + std::sqrt(root));
 }
 
-CurveRefusal take_soil_values(const StationPlace& at, StationValues& v) {
-    take_friction_values(at, v, true);
-    if (v.kpy <= 0.0) v.kpy = default_silt_modulus(v.c, v.phi, v.gamma);
-    return refuse_friction(degrees(v.phi));
-}
-
 // The friction part ps (wedge or flow, or the Coulomb value of a continuous wall) and the
 // cohesion part pc of the ultimate resistance at the resistance depth z.
 struct SiltResistance {
@@ -201,7 +195,9 @@ void enter_silt(int /*k*/) {
 
 CurveRefusal take_silt_values(const StationPlace& at, LayerWork& work) {
     StationValues& v = work.soil;
-    CurveRefusal r = take_soil_values(at, v);
+    take_friction_values(at, v, true);
+    if (v.kpy <= 0.0) v.kpy = default_silt_modulus(v.c, v.phi, v.gamma);
+    CurveRefusal r = refuse_friction(degrees(v.phi));
     if (r.quantity != nullptr) return r;
     const WedgeAngles w = wedge_angles(v.phi, SILT_PI);
     const double ka = wedge_ka(v.phi, w.Ka, r);
@@ -214,8 +210,9 @@ void SILTPY(const StationPlace& at, StationCurve& out) {
     StationValues& v = out.values;
     const WedgeAngles w = wedge_angles(v.phi, SILT_PI);
     out.offset = silt_pressure_offset(v.c, w.Ka, v.b, at.z_pa);
-    const double ka = wedge_ka(v.phi, w.Ka, out.refusal);
-    if (refused(out)) return;
+    // The soil values of a slope steeper than phi were refused when they were taken.
+    CurveRefusal taken;
+    const double ka = wedge_ka(v.phi, w.Ka, taken);
     const double z = at.D - PY_LAYERS.PY_LAYER_TOP[at.k] + EQUIVALENT_DEPTHS.EQ_DEPTH[at.k];
     out.refusal = refuse_depth(z);
     if (refused(out)) return;

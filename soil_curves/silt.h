@@ -28,7 +28,7 @@ void SILTPY(const StationPlace& at, StationCurve& out);
 
 inline constexpr SoilModel SILT_MODEL = {.take = take_silt_values,
                                          .curve = SILTPY,
-                                         .equivalent_depth = EquivalentDepthUse::EveryLayer,
+                                         .equivalent_depth_use = EquivalentDepthUse::EveryLayer,
                                          .resistance_sum = ResistanceSum::TrapezoidsToLayerBottom};
 
 // The subgrade modulus of silt when none is given: a cohesion part by the strength c and a

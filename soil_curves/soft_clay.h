@@ -24,7 +24,7 @@ void SOFTCL(const StationPlace& at, StationCurve& out);
 inline constexpr SoilModel SOFT_CLAY_MODEL = {
     .take = take_soft_clay_values,
     .curve = SOFTCL,
-    .equivalent_depth = EquivalentDepthUse::LayersBelowTheFirst,
+    .equivalent_depth_use = EquivalentDepthUse::LayersBelowTheFirst,
     .resistance_sum = ResistanceSum::Rectangles};
 
 }  // namespace korvan

@@ -110,8 +110,8 @@ struct LayerWork {
 };
 
 // Takes the soil values of a station on the excavation side into work.soil (the backfill side
-// keeps them), and into STATION_SOIL what its form of the equivalent depth reads beyond the
-// width, strength, unit weight and depth, which are stored from work.soil; names the values it
+// keeps them), and into STATION_SOIL the values of its own that the equivalent depth reads (the
+// width, strength, unit weight and depth are stored there from work.soil); names the values it
 // refuses, if any.
 using TakeSoilValues = CurveRefusal (*)(const StationPlace& at, LayerWork& work);
 
@@ -143,7 +143,7 @@ enum class EquivalentDepthUse : int {
 struct SoilModel {
     TakeSoilValues take;
     FormCurve curve;
-    EquivalentDepthUse equivalent_depth;
+    EquivalentDepthUse equivalent_depth_use;
     ResistanceSum resistance_sum;
 };
 

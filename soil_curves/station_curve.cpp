@@ -59,7 +59,7 @@ StationCurve station_curve(const SoilModel& model, const StationPlace& at, Layer
         ss.c = work.soil.c;
         ss.gamma = work.soil.gamma;
         ss.z0 = at.z0;
-        if (at.first && asks_equivalent_depth(model.equivalent_depth, at.k)) EQDEPTH(at.k);
+        if (at.first && asks_equivalent_depth(model.equivalent_depth_use, at.k)) EQDEPTH(at.k);
     }
     out.values = work.soil;
     out.values.depth = at.z0;

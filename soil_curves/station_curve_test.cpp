@@ -33,7 +33,8 @@ void fake_curve(const StationPlace& at, StationCurve& out) {
 }
 
 SoilModel fake_model(EquivalentDepthUse use, ResistanceSum sum) {
-    return {.take = fake_take, .curve = fake_curve, .equivalent_depth = use, .resistance_sum = sum};
+    return {
+        .take = fake_take, .curve = fake_curve, .equivalent_depth_use = use, .resistance_sum = sum};
 }
 
 // Layer k of three stations at 0, 10 and 20 below the excavation level, its bottom at 40; the

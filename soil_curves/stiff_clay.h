@@ -23,7 +23,7 @@ void STCLAY(const StationPlace& at, StationCurve& out);
 inline constexpr SoilModel STIFF_CLAY_MODEL = {
     .take = take_stiff_clay_values,
     .curve = STCLAY,
-    .equivalent_depth = EquivalentDepthUse::LayersBelowTheFirst,
+    .equivalent_depth_use = EquivalentDepthUse::LayersBelowTheFirst,
     .resistance_sum = ResistanceSum::Trapezoids};
 
 }  // namespace korvan

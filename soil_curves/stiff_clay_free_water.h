@@ -23,7 +23,7 @@ void STCLFW(const StationPlace& at, StationCurve& out);
 inline constexpr SoilModel STIFF_CLAY_FREE_WATER_MODEL = {
     .take = take_stiff_clay_free_water_values,
     .curve = STCLFW,
-    .equivalent_depth = EquivalentDepthUse::None,
+    .equivalent_depth_use = EquivalentDepthUse::None,
     .resistance_sum = ResistanceSum::Trapezoids};
 
 // The empirical coefficients A_s (static) and A_c (cyclic) at the depth D, from the ratio of

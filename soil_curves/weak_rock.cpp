@@ -86,6 +86,8 @@ CurveRefusal take_weak_rock_values(const StationPlace& at, LayerWork& work) {
     v.rqd = strength_value(&StrengthPoint::KOPT, at.z_st);
     v.e50 = strength_value(&StrengthPoint::E50, at.z_st);
     v.kpy = PY_LAYERS.PY_LAYER_KPY[at.k];
+    // The strength just inside the layer's top lies within the strength curve wherever the
+    // station's does: stations lie at least d below the layer's top.
     v.ca = mean_strength(at, v.c);
     return {};
 }

@@ -30,7 +30,7 @@ void WKROCK(const StationPlace& at, StationCurve& out);
 
 inline constexpr SoilModel WEAK_ROCK_MODEL = {.take = take_weak_rock_values,
                                               .curve = WKROCK,
-                                              .equivalent_depth = EquivalentDepthUse::None,
+                                              .equivalent_depth_use = EquivalentDepthUse::None,
                                               .resistance_sum = ResistanceSum::None};
 
 }  // namespace korvan

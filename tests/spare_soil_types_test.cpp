@@ -5,12 +5,13 @@
 // fixtures and the fuzz seeds, the layers moved to the copies give what the originals give:
 // every output file, byte for byte, the date line of the report aside (the report names a layer
 // by its soil, never by its code). The same input under the originals gives what the engine of
-// the ordinary build gives, so the copies change nothing else.
+// the ordinary build gives, so the copies change nothing else; and the ordinary build, which has
+// no soil of its own for the codes moved to, gives another report for the moved input, so the
+// outputs compared do depend on the codes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,17 +74,19 @@ void expect_same(const std::map<std::string, std::string>& got,
 }
 
 // The input with the type code of every soil layer record (its code, top and bottom, followed by
-// the six values at the top and the six at the bottom) moved up to the copy's; how many moved.
-int move_layers(std::string& input) {
+// the six values at the top and the six at the bottom) moved up to the copy's, each move counted
+// by the original code. A record that leaves values out is not found, and keeps its code.
+int move_layers(std::string& input, int (&moved_by_code)[SPARE_OFFSET + 1]) {
     std::vector<std::string> lines;
     std::istringstream in(input);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    const std::regex number(R"([-+0-9.eEdD]+)");
-    const auto tokens = [&](const std::string& line) {
+    // The words of a line that holds numbers only (none for any other line).
+    const auto tokens = [](const std::string& line) {
         std::vector<std::string> t;
         std::istringstream words(line);
         for (std::string w; words >> w;) {
-            if (!std::regex_match(w, number)) return std::vector<std::string>{};
+            if (w.find_first_not_of("+-0123456789.eEdD") != std::string::npos)
+                return std::vector<std::string>{};
             t.push_back(w);
         }
         return t;
@@ -95,9 +98,11 @@ int move_layers(std::string& input) {
             tokens(lines[i + 2]).size() != 6) {
             continue;
         }
-        if (!std::regex_match(head[0], std::regex("[1-7]"))) continue;
+        if (head[0].size() != 1 || head[0][0] < '1' || head[0][0] > '7') continue;
         const std::size_t at = lines[i].find(head[0]);
-        lines[i].replace(at, 1, std::to_string(std::stoi(head[0]) + SPARE_OFFSET));
+        const int code = std::stoi(head[0]);
+        lines[i].replace(at, 1, std::to_string(code + SPARE_OFFSET));
+        ++moved_by_code[code];
         ++moved;
         i += 2;
     }
@@ -122,17 +127,13 @@ std::vector<fs::path> inputs() {
 
 TEST(SpareSoilTypes, CopiesOfTheModelsGiveWhatTheOriginalsGive) {
     int with_layers = 0;
-    bool code_moved[SPARE_OFFSET + 1] = {};
+    int moved_by_code[SPARE_OFFSET + 1] = {};
     for (const fs::path& path : inputs()) {
         SCOPED_TRACE(path.filename().string());
         const std::string original = read_file(path);
         std::string copies = original;
-        if (move_layers(copies) == 0) continue;
+        if (move_layers(copies, moved_by_code) == 0) continue;
         ++with_layers;
-        for (int code = 1; code <= SPARE_OFFSET; ++code) {
-            const std::string spare = std::to_string(code + SPARE_OFFSET) + " ";
-            if (copies.find("\n" + spare) != std::string::npos) code_moved[code] = true;
-        }
         const auto under_originals = run(KORVAN_SPARE_TYPES_HOST, original);
         {
             SCOPED_TRACE("the copies in the build with spare types");
@@ -142,10 +143,13 @@ TEST(SpareSoilTypes, CopiesOfTheModelsGiveWhatTheOriginalsGive) {
             SCOPED_TRACE("the originals in the ordinary build");
             expect_same(run(KORVAN_HOST, original), under_originals);
         }
+        // Where the codes 8 to 14 stand for no soil of their own (soft clay, named by no line),
+        // the layers moved give another report: the outputs depend on the codes moved.
+        EXPECT_NE(run(KORVAN_HOST, copies).at(".out"), under_originals.at(".out"));
     }
     // The inputs reach every soil model.
     EXPECT_GE(with_layers, 20);
-    for (int code = 1; code <= SPARE_OFFSET; ++code) EXPECT_TRUE(code_moved[code]) << code;
+    for (int code = 1; code <= SPARE_OFFSET; ++code) EXPECT_GE(moved_by_code[code], 2) << code;
 }
 
 }  // namespace
