@@ -28,7 +28,9 @@
 //
 // Adding a model: its two functions and its SoilModel (and a LayerEntry where it needs one), a
 // heading writer of type StationHeading under report/, their row in the dispatch table
-// (pygen_models.cpp), and the row of its type code in the table of soil types (include/).
+// (pygen_models.cpp), and the row of its type code in the table of soil types (include/). Only
+// a model whose equivalent depth takes a form of its own, or whose resistance adds up by a rule
+// of its own, adds the form to EQDEPTH (equivalent_depth.h) or the rule to ResistanceSum.
 #pragma once
 
 namespace korvan {
